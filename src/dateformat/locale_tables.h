@@ -53,4 +53,8 @@ struct DateLocaleTables {
     std::shared_ptr<const EraCalendar> Era;
 };
 
+// The process-wide tables: loaded from the user's locale at start-up and on every settings
+// change, and written by the main window's English day-name option. UI thread only.
+DateLocaleTables& DateLocale();
+
 }  // namespace youbi

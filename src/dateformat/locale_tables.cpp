@@ -1,0 +1,10 @@
+#include "locale_tables.h"
+
+namespace youbi {
+
+DateLocaleTables& DateLocale() {
+    static DateLocaleTables tables;
+    return tables;
+}
+
+}  // namespace youbi
