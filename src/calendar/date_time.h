@@ -18,14 +18,14 @@ inline constexpr std::int64_t EpochDayNumber = 693'594;
 // Raised by MakeDate ("Invalid argument to date encode") and MakeTime ("Invalid argument to
 // time encode").
 class ConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Raised by TruncateToInt64 for NaN or a value outside the signed 64-bit range
 // ("Invalid floating point operation").
 class InvalidOperationError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -12,13 +12,13 @@ namespace youbi {
 
 // The one operation TCalendar needs from a grid.
 class CellTextSink {
-public:
+  public:
     virtual ~CellTextSink() = default;
     virtual void SetCellText(int column, int row, const std::string& text) = 0;
 };
 
 class TCalendar {
-public:
+  public:
     // Writes the month of `date` into `grid`, which is not owned and must outlive this object.
     // `weekStart` is the weekday of column 0 (0 = Sunday .. 6); the program always uses 0.
     TCalendar(CellTextSink& grid, DateTime date, std::uint8_t weekStart = 0);
@@ -28,7 +28,7 @@ public:
     std::uint8_t WeekStart() const { return FWeekStart; }
     std::int32_t FirstCellDay() const { return FFirstCellDay; }
 
-private:
+  private:
     void ComputeFirstCellDay(DateTime date);
 
     std::uint8_t FWeekStart = 0;

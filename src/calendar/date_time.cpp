@@ -1,0 +1,167 @@
+#include "date_time.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace youbi {
+namespace {
+
+constexpr std::uint16_t MonthLengths[2][12] = {
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+};
+
+// Day number of 1970-01-01, the epoch of std::chrono::sys_days.
+constexpr std::int64_t UnixEpochDayNumber = EpochDayNumber + 25'569;
+// Day number of 9999-12-31, the last day of the supported range.
+constexpr std::int64_t LastDayNumber = 3'652'059;
+
+// 2^63 as a double; every double below it in magnitude truncates into the signed 64-bit range.
+constexpr double TwoPow63 = 9'223'372'036'854'775'808.0;
+
+[[noreturn]] void ThrowInvalidOperation() {
+    throw InvalidOperationError("Invalid floating point operation");
+}
+
+}  // namespace
+
+DayAndMillisecond SplitMilliseconds(DateTime value) {
+    // nearbyint honours the current rounding mode, which the program never changes from
+    // round-half-to-even.
+    const double scaled = std::nearbyint(value * static_cast<double>(MillisecondsPerDay));
+    if (!(scaled >= -TwoPow63 && scaled < TwoPow63)) {
+        ThrowInvalidOperation();
+    }
+    const auto m = static_cast<std::int64_t>(scaled);
+    if (m >= 0) {
+        return {m / MillisecondsPerDay + EpochDayNumber, m % MillisecondsPerDay};
+    }
+    // Negative date-times count the day toward zero and the time of day as a magnitude, so
+    // the magnitude is taken unsigned to keep INT64_MIN defined.
+    const std::uint64_t magnitude = 0u - static_cast<std::uint64_t>(m);
+    const auto perDay = static_cast<std::uint64_t>(MillisecondsPerDay);
+    return {EpochDayNumber - static_cast<std::int64_t>(magnitude / perDay),
+            static_cast<std::int64_t>(magnitude % perDay)};
+}
+
+bool IsLeap(std::uint16_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::uint16_t MonthLength(std::uint16_t year, std::uint16_t month) {
+    // Callers may hand over the 0 month of a date before 0001-01-01; there is no such entry.
+    if (month < 1 || month > 12) {
+        return 0;
+    }
+    return MonthLengths[IsLeap(year) ? 1 : 0][month - 1];
+}
+
+bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, DateTime& result) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > MonthLength(year, month)) {
+        return false;
+    }
+    std::int64_t dayOfYear = day;
+    for (std::uint16_t m = 1; m < month; ++m) {
+        dayOfYear += MonthLength(year, m);
+    }
+    const std::int64_t i = year - 1;
+    const std::int64_t serial = i * 365 + i / 4 - i / 100 + i / 400 + dayOfYear - EpochDayNumber;
+    result = static_cast<DateTime>(serial);
+    return true;
+}
+
+DateTime MakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    DateTime result = 0;
+    if (!TryMakeDate(year, month, day, result)) {
+        throw ConvertError("Invalid argument to date encode");
+    }
+    return result;
+}
+
+bool TryMakeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                 std::uint16_t millisecond, double& result) {
+    if (hour >= 24 || minute >= 60 || second >= 60 || millisecond >= 1000) {
+        return false;
+    }
+    const std::int64_t total = hour * 3'600'000LL + minute * 60'000LL + second * 1000LL +
+                               static_cast<std::int64_t>(millisecond);
+    result = static_cast<double>(total) / static_cast<double>(MillisecondsPerDay);
+    return true;
+}
+
+double MakeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                std::uint16_t millisecond) {
+    double result = 0;
+    if (!TryMakeTime(hour, minute, second, millisecond, result)) {
+        throw ConvertError("Invalid argument to time encode");
+    }
+    return result;
+}
+
+CivilDate SplitDate(DateTime value) {
+    const std::int64_t n = SplitMilliseconds(value).dayNumber;
+    // Outside 0001-01-01..9999-12-31 there is no date the 16-bit fields could carry for every
+    // day, so the whole unsupported range reads as the "no date" triple.
+    if (n <= 0 || n > LastDayNumber) {
+        return {0, 0, 0};
+    }
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{days{n - UnixEpochDayNumber}}};
+    return {static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
+            static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
+            static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
+}
+
+TimeOfDay SplitTime(DateTime value) {
+    const std::int64_t t = SplitMilliseconds(value).millisecond;
+    return {static_cast<std::uint16_t>(t / 3'600'000),
+            static_cast<std::uint16_t>((t / 60'000) % 60),
+            static_cast<std::uint16_t>((t % 60'000) / 1000), static_cast<std::uint16_t>(t % 1000)};
+}
+
+std::uint16_t WeekdayNumber(DateTime value) {
+    const std::int64_t n = SplitMilliseconds(value).dayNumber;
+    // Day numbers before 0001-01-01 are negative; a floored remainder keeps the weekday in
+    // 1..7 so that it can always index a day-name table.
+    const std::int64_t r = ((n % 7) + 7) % 7;
+    return static_cast<std::uint16_t>(r + 1);
+}
+
+DateTime DayPart(DateTime value) {
+    return static_cast<DateTime>(TruncateToInt64(value));
+}
+
+std::uint16_t DaysInMonthOf(DateTime value) {
+    const CivilDate date = SplitDate(value);
+    return MonthLength(date.year, date.month);
+}
+
+std::uint16_t YearNumber(DateTime value) {
+    return SplitDate(value).year;
+}
+
+std::uint16_t MonthNumber(DateTime value) {
+    return SplitDate(value).month;
+}
+
+DateTime MonthStart(DateTime value) {
+    const CivilDate date = SplitDate(value);
+    return MakeDate(date.year, date.month, 1);
+}
+
+DateTime MonthEnd(DateTime value) {
+    const CivilDate date = SplitDate(value);
+    return MakeDate(date.year, date.month, MonthLength(date.year, date.month)) +
+           MakeTime(23, 59, 59, 999);
+}
+
+std::int64_t TruncateToInt64(double value) {
+    const double truncated = std::trunc(value);
+    if (!(truncated >= -TwoPow63 && truncated < TwoPow63)) {
+        ThrowInvalidOperation();
+    }
+    return static_cast<std::int64_t>(truncated);
+}
+
+}  // namespace youbi
