@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing youbi need (only those
+# that are missing), then configures and builds the project in the given build folder.
+#   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+
+packages=(
+    g++ cmake ninja-build pkg-config git
+    libicu-dev
+    qt6-base-dev qt6-base-dev-tools libqt6dbus6 qt6-qpa-plugins
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool xclip x11-utils x11-apps imagemagick libx11-dev libxdamage-dev
+    faketime libfaketime
+    fonts-ipafont-gothic fonts-liberation2 fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "setup: installing ${missing[*]}"
+    if [[ $(id -u) -eq 0 ]]; then
+        as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
+    else
+        echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+        echo "setup: run this script as root, or install sudo, or install them yourself:" >&2
+        echo "    apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build="${1:-$root/build}"
+shift || true
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+cmake --build "$build" -j "$jobs"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds, runs CTest (unit, widget and
+# end-to-end tests), then builds the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs it.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+"$here/setup.sh" "$root/build"
+(cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "test: the same suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+"$here/setup.sh" "$root/build-sanitize" -DYOUBI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -LE e2e)
