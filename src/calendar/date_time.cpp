@@ -152,8 +152,11 @@ DateTime MonthStart(DateTime value) {
 
 DateTime MonthEnd(DateTime value) {
     const CivilDate date = SplitDate(value);
-    return MakeDate(date.year, date.month, MonthLength(date.year, date.month)) +
-           MakeTime(23, 59, 59, 999);
+    const DateTime lastDay = MakeDate(date.year, date.month, MonthLength(date.year, date.month));
+    const double lastMillisecond = MakeTime(23, 59, 59, 999);
+    // Before 1899-12-30 the time of day is the magnitude of the fraction, so adding it would
+    // name the next day's first millisecond instead of this day's last.
+    return lastDay < 0 ? lastDay - lastMillisecond : lastDay + lastMillisecond;
 }
 
 std::int64_t TruncateToInt64(double value) {

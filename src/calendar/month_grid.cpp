@@ -27,10 +27,12 @@ void TCalendar::ShowMonth(DateTime date) {
         for (int c = 0; c < 7; ++c) {
             const std::int32_t d = FFirstCellDay + c + (r - 1) * 7;
             std::int64_t serial = 0;
+            // Whole days are added after truncating: a fraction carried across serial 0 would
+            // flip its meaning and skip a day.
             if (d < 1) {
-                serial = -TruncateToInt64(MonthStart(date) + (d - 1));
+                serial = -(TruncateToInt64(MonthStart(date)) + (d - 1));
             } else if (d > n) {
-                serial = -TruncateToInt64(MonthEnd(date) + (d - n));
+                serial = -(TruncateToInt64(MonthEnd(date)) + (d - n));
             } else {
                 serial = TruncateToInt64(
                     MakeDate(YearNumber(date), MonthNumber(date), static_cast<std::uint16_t>(d)));
