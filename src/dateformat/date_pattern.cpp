@@ -1,0 +1,393 @@
+#include "date_pattern.h"
+
+#include <cmath>
+
+#include "code_page.h"
+#include "pattern_output.h"
+
+namespace youbi {
+namespace {
+
+// The pattern itself is level 1 and a layout it expands level 2; a layout token inside a
+// layout would be level 3 and gives nothing, which also ends any self-reference.
+constexpr int MaxDepth = 2;
+
+// Beyond this many days the millisecond count of the date layer leaves the 64-bit range.
+constexpr double SplittableDays = 1e11;
+
+constexpr char JapaneseFirstYear[] = "元";
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+        if (AsciiUpper(text[i]) != upperPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartsTwelveHourMarker(std::string_view text) {
+    return StartsWithNoCase(text, "AM/PM") || StartsWithNoCase(text, "A/P") ||
+           StartsWithNoCase(text, "AMPM");
+}
+
+// The bytes of the first `count` characters of `text`.
+std::size_t PrefixBytes(std::string_view text, std::size_t count) {
+    std::size_t bytes = 0;
+    while (count > 0 && bytes < text.size()) {
+        bytes += DecodeUtf8(text.substr(bytes)).size;
+        --count;
+    }
+    return bytes;
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t bytes = 0; bytes < text.size(); ++count) {
+        bytes += DecodeUtf8(text.substr(bytes)).size;
+    }
+    return count;
+}
+
+struct Call {
+    const DateLocaleTables& tables;
+    DateTime value;
+    bool splittable;
+    PatternOutput& out;
+    int depth = 0;
+};
+
+class Level {
+  public:
+    Level(Call& call, std::string_view text) : call_(call), text_(text) {}
+
+    void Run();
+
+  private:
+    std::size_t RunLength(char starter) {
+        std::size_t count = 1;
+        while (pos_ < text_.size() && text_[pos_] == starter) {
+            ++count;
+            ++pos_;
+        }
+        return count;
+    }
+
+    const CivilDate& Date() {
+        if (!haveDate_) {
+            date_ = call_.splittable ? SplitDate(call_.value) : CivilDate{0, 0, 0};
+            haveDate_ = true;
+        }
+        return date_;
+    }
+
+    const TimeOfDay& Time() {
+        if (!haveTime_) {
+            time_ = call_.splittable ? SplitTime(call_.value) : TimeOfDay{0, 0, 0, 0};
+            haveTime_ = true;
+        }
+        return time_;
+    }
+
+    // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
+    unsigned Weekday() {
+        if (weekday_ < 0) {
+            weekday_ = call_.splittable ? WeekdayNumber(call_.value) : 0;
+        }
+        return static_cast<unsigned>(weekday_);
+    }
+
+    void Nested(std::string_view layout);
+    void PutHour(std::size_t count);
+    void PutAFamily(char starter);
+    void PutQuoted(char quote);
+    void PutEraName(std::size_t count);
+    void PutEraYear(std::size_t count);
+    void PutNonAscii();
+
+    Call& call_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    char lastLetter_ = ' ';
+    bool twelveHour_ = false;
+    bool haveDate_ = false;
+    bool haveTime_ = false;
+    int weekday_ = -1;
+    CivilDate date_{};
+    TimeOfDay time_{};
+};
+
+void Level::Nested(std::string_view layout) {
+    if (call_.depth >= MaxDepth) {
+        return;
+    }
+    ++call_.depth;
+    Level(call_, layout).Run();
+    --call_.depth;
+}
+
+void Level::PutHour(std::size_t count) {
+    if (!twelveHour_) {
+        bool inQuotes = false;
+        for (std::size_t i = pos_; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (c == '\'' || c == '"') {
+                inQuotes = !inQuotes;
+            } else if (c == 'h' || c == 'H') {
+                break;
+            } else if (!inQuotes && (c == 'a' || c == 'A')) {
+                twelveHour_ = StartsTwelveHourMarker(text_.substr(i));
+                break;
+            }
+        }
+    }
+    unsigned hour = Time().hour;
+    if (twelveHour_) {
+        hour %= 12;
+        if (hour == 0) {
+            hour = 12;
+        }
+    }
+    call_.out.PutNumber(hour, count == 1 ? 1 : 2);
+}
+
+void Level::PutAFamily(char starter) {
+    const std::string_view rest = text_.substr(pos_ - 1);
+    PatternOutput& out = call_.out;
+    if (StartsWithNoCase(rest, "AM/PM")) {
+        if (Time().hour < 12) {
+            out.PutAscii(rest[0]);
+            out.PutAscii(rest[1]);
+        } else {
+            out.PutAscii(rest[3]);
+            out.PutAscii(rest[4]);
+        }
+        pos_ += 4;
+        twelveHour_ = true;
+    } else if (StartsWithNoCase(rest, "A/P")) {
+        out.PutAscii(Time().hour < 12 ? rest[0] : rest[2]);
+        pos_ += 2;
+        twelveHour_ = true;
+    } else if (StartsWithNoCase(rest, "AMPM")) {
+        out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
+        pos_ += 3;
+        twelveHour_ = true;
+    } else if (StartsWithNoCase(rest, "AAAA")) {
+        out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
+        pos_ += 3;
+    } else if (StartsWithNoCase(rest, "AAA")) {
+        out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
+        pos_ += 2;
+    } else {
+        out.PutAscii(starter);
+    }
+}
+
+void Level::PutQuoted(char quote) {
+    const std::size_t end = text_.find(quote, pos_);
+    if (end == std::string_view::npos) {
+        call_.out.PutText(text_.substr(pos_));
+        pos_ = text_.size();
+        return;
+    }
+    call_.out.PutText(text_.substr(pos_, end - pos_));
+    pos_ = end + 1;
+}
+
+void Level::PutEraName(std::size_t count) {
+    const EraCalendar* era = call_.tables.Era.get();
+    const CivilDate& date = Date();
+    // Short era names fit the string's own storage, so asking costs no allocation here.
+    std::string name;
+    if (era == nullptr || date.year == 0 || !era->EraName(date.year, date.month, date.day, name)) {
+        return;
+    }
+    std::string_view shown = name;
+    if (count == 1) {
+        const DateLocaleTables& tables = call_.tables;
+        if (tables.LocaleLanguage == 17) {
+            shown = shown.substr(0, PrefixBytes(shown, 1));
+        } else if (tables.LocaleLanguage == 4 && tables.LocaleSublanguage == 1 &&
+                   CharCount(shown) == 4) {
+            shown.remove_prefix(PrefixBytes(shown, 2));
+        }
+    }
+    call_.out.PutText(shown);
+}
+
+void Level::PutEraYear(std::size_t count) {
+    const EraCalendar* era = call_.tables.Era.get();
+    const CivilDate& date = Date();
+    int year = 0;
+    if (era == nullptr || date.year == 0 || !era->EraYear(date.year, date.month, date.day, year)) {
+        return;
+    }
+    if (count >= 3) {
+        if (year == 1 && call_.tables.LocaleLanguage == 17) {
+            call_.out.PutText(JapaneseFirstYear);
+        } else {
+            call_.out.PutSignedNumber(year, 1);
+        }
+        return;
+    }
+    // An era year of three or more digits (a Gregorian or Buddhist era) is written whole:
+    // cutting it to two digits would name another year.
+    call_.out.PutSignedNumber(year, count == 1 ? 1 : 2);
+}
+
+void Level::PutNonAscii() {
+    const Utf8Char ch = DecodeUtf8(text_.substr(pos_));
+    const std::string_view bytes = text_.substr(pos_, ch.size);
+    pos_ += ch.size;
+    if (CodePageCharBytes(call_.tables.AnsiCodePage, ch) == 2) {
+        lastLetter_ = ' ';
+        return;
+    }
+    call_.out.PutText(bytes);
+}
+
+void Level::Run() {
+    const DateLocaleTables& tables = call_.tables;
+    PatternOutput& out = call_.out;
+    while (pos_ < text_.size() && !out.Full()) {
+        if (static_cast<unsigned char>(text_[pos_]) >= 0x80) {
+            PutNonAscii();
+            continue;
+        }
+        const char starter = text_[pos_++];
+        char token = AsciiUpper(starter);
+        if (token >= 'A' && token <= 'Z') {
+            if (token == 'M' && lastLetter_ == 'H') {
+                token = 'N';
+            }
+            lastLetter_ = token;
+        }
+        switch (token) {
+            case 'Y': {
+                const std::size_t count = RunLength(starter);
+                if (count <= 2) {
+                    out.PutNumber(Date().year % 100u, 2);
+                } else {
+                    out.PutNumber(Date().year, 4);
+                }
+                break;
+            }
+            case 'M': {
+                const std::size_t count = RunLength(starter);
+                if (count <= 2) {
+                    out.PutNumber(Date().month, static_cast<int>(count));
+                } else if (count == 3) {
+                    out.PutText(tables.AbbrevMonthNames[Date().month]);
+                } else {
+                    out.PutText(tables.FullMonthNames[Date().month]);
+                }
+                break;
+            }
+            case 'N':
+                out.PutNumber(Time().minute, RunLength(starter) == 1 ? 1 : 2);
+                break;
+            case 'D': {
+                const std::size_t count = RunLength(starter);
+                if (count <= 2) {
+                    out.PutNumber(Date().day, static_cast<int>(count));
+                } else if (count == 3) {
+                    out.PutText(tables.ShortWeekdayNames[Weekday()]);
+                } else if (count == 4) {
+                    out.PutText(tables.LongWeekdayNames[Weekday()]);
+                } else if (count == 5) {
+                    Nested(tables.ShortDateLayout);
+                } else {
+                    Nested(tables.LongDateLayout);
+                }
+                break;
+            }
+            case 'G':
+                PutEraName(RunLength(starter));
+                break;
+            case 'E':
+                PutEraYear(RunLength(starter));
+                break;
+            case 'H':
+                PutHour(RunLength(starter));
+                break;
+            case 'S':
+                out.PutNumber(Time().second, RunLength(starter) == 1 ? 1 : 2);
+                break;
+            case 'Z': {
+                const std::size_t count = RunLength(starter);
+                out.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
+                break;
+            }
+            case 'T':
+                Nested(RunLength(starter) == 1 ? tables.ShortTimeLayout : tables.LongTimeLayout);
+                break;
+            case 'C': {
+                RunLength(starter);
+                // Inside a layout the whole token gives nothing, its blank included.
+                if (call_.depth >= MaxDepth) {
+                    break;
+                }
+                Nested(tables.ShortDateLayout);
+                const TimeOfDay& time = Time();
+                if (time.hour != 0 || time.minute != 0 || time.second != 0) {
+                    out.PutAscii(' ');
+                    Nested(tables.LongTimeLayout);
+                }
+                break;
+            }
+            case 'A':
+                PutAFamily(starter);
+                break;
+            case '/':
+                if (tables.DateSeparatorChar != '\0') {
+                    out.PutText(std::string_view(&tables.DateSeparatorChar, 1));
+                }
+                break;
+            case ':':
+                if (tables.TimeSeparatorChar != '\0') {
+                    out.PutText(std::string_view(&tables.TimeSeparatorChar, 1));
+                }
+                break;
+            case '\'':
+            case '"':
+                PutQuoted(starter);
+                break;
+            default:
+                out.PutAscii(starter);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
+                                  DateTime value, FormatBuffer& out) {
+    {
+        PatternOutput output(out, tables.AnsiCodePage);
+        Call call{tables, value, std::isfinite(value) && std::fabs(value) < SplittableDays, output};
+        call.depth = 1;
+        Level(call, pattern.empty() ? std::string_view("C") : pattern).Run();
+    }
+    return out.size;
+}
+
+std::string FormatDatePattern(const DateLocaleTables& tables, std::string_view pattern,
+                              DateTime value) {
+    FormatBuffer buffer;
+    FormatDatePatternInto(tables, pattern, value, buffer);
+    return std::string(buffer.Text());
+}
+
+std::string FormatDatePattern(std::string_view pattern, DateTime value) {
+    return FormatDatePattern(DateLocale(), pattern, value);
+}
+
+}  // namespace youbi

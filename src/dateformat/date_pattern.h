@@ -1,0 +1,47 @@
+// The date pattern language: a pattern such as "yyyy'/'mm'/'dd'('aaa')'" rendered for a
+// date-time through the locale tables. The formatter never fails: characters without a
+// meaning are copied, double-byte characters outside quotes are dropped, a layout nested too
+// deep gives nothing and output beyond MaxFormatBytes code-page bytes is dropped, always at
+// a character boundary. Text is UTF-8 in and out; see code_page.h for how characters are
+// counted and what happens to invalid UTF-8.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "date_time.h"
+#include "locale_tables.h"
+
+namespace youbi {
+
+// The output limit, in bytes of the locale's ANSI code page.
+inline constexpr std::size_t MaxFormatBytes = 256;
+
+// A code-page byte can take up to three UTF-8 bytes (a half-width katakana in 932, the euro
+// sign in 1252, an invalid input byte written as U+FFFD); a double-byte character at most
+// four for its two.
+inline constexpr std::size_t MaxFormatUtf8Bytes = 3 * MaxFormatBytes;
+
+// Room for one formatted text, filled without touching the heap.
+struct FormatBuffer {
+    std::array<char, MaxFormatUtf8Bytes + 1> data;  // NUL-terminated after formatting
+    std::size_t size = 0;                           // UTF-8 bytes used
+    std::size_t codePageBytes = 0;                  // the same text measured in the code page
+
+    std::string_view Text() const { return {data.data(), size}; }
+};
+
+// Formats into `out`, replacing what it held, and returns the number of UTF-8 bytes written.
+// Allocates nothing itself; only an era calendar that allocates does.
+std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
+                                  DateTime value, FormatBuffer& out);
+
+std::string FormatDatePattern(const DateLocaleTables& tables, std::string_view pattern,
+                              DateTime value);
+
+// Through the process-wide tables of DateLocale().
+std::string FormatDatePattern(std::string_view pattern, DateTime value);
+
+}  // namespace youbi
