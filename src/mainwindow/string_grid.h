@@ -2,6 +2,7 @@
 // owner through a draw-cell callback. It never scrolls: every cell is visible at once.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+
+#include "string_grid_geometry.h"
 
 class QPainter;
 
@@ -22,12 +25,16 @@ struct DrawCellState {
 
 class StringGrid : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The painter is clipped to the cell and carries the grid's drawing font (canvasFont()).
-    using DrawCellHandler =
-        std::function<void(QPainter& painter, int column, int row, const QRect& rect,
-                           DrawCellState state)>;
+    using DrawCellHandler = std::function<void(QPainter& painter, int column, int row,
+                                               const QRect& rect, DrawCellState state)>;
 
+    // A new grid has 5 × 5 cells of 64 × 24 pixels, no fixed row and cell (0, 0) current.
+    // Counts run from 1 to 1024 and sizes from 0 to 32767; other values are ignored, as is a
+    // fixed row count that would leave no non-fixed row. A row count at or below the fixed
+    // rows lowers the fixed rows to keep one non-fixed row. Whatever changes the counts keeps
+    // the current cell on a non-fixed cell without emitting clicked().
     explicit StringGrid(QWidget* parent = nullptr);
 
     int colCount() const;
@@ -46,7 +53,7 @@ public:
 
     // The current cell, always a non-fixed cell. Setting a different value moves it, repaints
     // the old and the new cell and emits clicked() before returning; the present value does
-    // nothing.
+    // nothing, and so does a column or row outside the non-fixed cells.
     int col() const;
     int row() const;
     void setCol(int column);
@@ -61,23 +68,42 @@ public:
     QFont& canvasFont();
     void setCanvasFont(const QFont& font);
 
+    // Called for every cell that meets the repainted area, header rows first, then row by row,
+    // each row from left to right. Before each call the painter is clipped to the cell and
+    // carries canvasFont(), a pen in the palette's Text colour and no brush; a bold flag the
+    // handler sets on canvasFont() therefore carries over to the next cell.
     void setDrawCellHandler(DrawCellHandler handler);
 
-    // The rectangle of a cell in widget coordinates, and the cell under a point (false
-    // outside the cells). Every input path maps pixels through cellAt().
+    // The grid draws its lines itself: the lines of the header rows (between their cells and
+    // below them) in the fixed line colour, black by default, all others in the grid line
+    // colour, silver (192, 192, 192) by default; the flat border in the border colour, black
+    // by default. Everything inside the border that no cell covers is filled with the
+    // palette's Base colour.
+    QColor gridLineColor() const;
+    void setGridLineColor(const QColor& color);
+    QColor fixedLineColor() const;
+    void setFixedLineColor(const QColor& color);
+    QColor borderColor() const;
+    void setBorderColor(const QColor& color);
+
+    // The rectangle of a cell in widget coordinates, without its grid lines (an empty rectangle
+    // for a cell that does not exist), and the cell under a point (false over the border and
+    // outside the cells; a grid line belongs to the cell left of it or above it). Every input
+    // path maps pixels through the same geometry.
     QRect cellRect(int column, int row) const;
     bool cellAt(const QPoint& point, int& column, int& row) const;
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     // A selection by the user (release of a left press on a non-fixed cell, a key, the wheel)
     // or a change of the current cell by code.
     void clicked();
-    // Every release of a mouse button over the grid, after clicked() for a left release.
+    // Every release of a mouse button over the grid, after clicked() for a left release; the
+    // position is in widget coordinates.
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -88,8 +114,26 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    // Implementation details are the widget's own; this header fixes only the interface above.
+  private:
+    void moveCurrent(GridCell cell, bool notify);
+    void dragTick();
+    void endDrag();
+    void resizeCells(int columns, int rows);
+    void updateCell(GridCell cell);
+
+    GridGeometry m_geometry;
+    QVector<QString> m_cells;  // row by row
+    GridCell m_current;
+    int m_tag = 0;
+    QFont m_canvasFont;
+    DrawCellHandler m_drawCell;
+    QColor m_gridLineColor;
+    QColor m_fixedLineColor;
+    QColor m_borderColor;
+    bool m_dragging = false;
+    QPoint m_dragPoint;
+    QTimer m_dragTimer{this};
+    WheelNotches m_wheel;
 };
 
 }  // namespace youbi
