@@ -1,0 +1,140 @@
+#include "command_line.h"
+
+namespace youbi {
+namespace {
+
+enum class OptionKind { Flag, Value };
+
+struct OptionName {
+    std::string_view name;
+    OptionKind kind;
+};
+
+constexpr OptionName Options[] = {
+    {"--help", OptionKind::Flag},   {"--locale-day-names", OptionKind::Flag},
+    {"--date", OptionKind::Value},  {"--time", OptionKind::Value},
+    {"--month", OptionKind::Value}, {"--locale", OptionKind::Value},
+};
+
+const OptionName* FindOption(std::string_view name) {
+    for (const auto& option : Options) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+CommandLineResult Failure(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+// Stores one option's value; returns the problem, or an empty text when the value is good.
+std::string ApplyValue(CommandLine& line, std::string_view name, std::string_view value) {
+    std::string problem;
+    bool good = false;
+    if (name == "--date") {
+        CivilDate date{};
+        good = ParseDateValue(value, date, problem);
+        line.date = date;
+    } else if (name == "--time") {
+        TimeOfDay time{};
+        good = ParseTimeValue(value, time, problem);
+        line.time = time;
+    } else if (name == "--month") {
+        YearMonth month{};
+        good = ParseMonthValue(value, month, problem);
+        line.month = month;
+    } else {
+        std::string locale;
+        good = ParseLocaleValue(value, locale, problem);
+        line.locale = locale;
+    }
+    if (good) {
+        return {};
+    }
+    return "invalid " + std::string(name) + " " + Quoted(value) + ": " + problem;
+}
+
+}  // namespace
+
+CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || !argument.starts_with("-")) {
+            line.patterns.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionName* option = FindOption(name);
+        if (option == nullptr || !name.starts_with("--")) {
+            return Failure("unknown option " + Quoted(name));
+        }
+        if (option->kind == OptionKind::Flag) {
+            if (equals != std::string_view::npos) {
+                return Failure("option " + std::string(name) + " takes no value");
+            }
+            if (name == "--help") {
+                line.help = true;
+                return {std::move(line), {}};
+            }
+            line.localeDayNames = true;
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return Failure("missing value for " + std::string(name));
+        }
+        if (std::string problem = ApplyValue(line, name, value); !problem.empty()) {
+            return Failure(std::move(problem));
+        }
+    }
+    if (line.month) {
+        if (line.date || line.time) {
+            return Failure("--month cannot be combined with --date or --time");
+        }
+        if (line.localeDayNames) {
+            return Failure("--month cannot be combined with --locale-day-names");
+        }
+        if (!line.patterns.empty()) {
+            return Failure("--month takes no patterns, found " + Quoted(line.patterns.front()));
+        }
+    }
+    return {std::move(line), {}};
+}
+
+std::string_view UsageText() {
+    return "Usage: youbi-format [--date YYYY-MM-DD] [--time HH:MM[:SS[.mmm]]] [--locale NAME]\n"
+           "                    [--locale-day-names] [--] [PATTERN ...]\n"
+           "       youbi-format --month YYYY-MM [--locale NAME]\n"
+           "\n"
+           "Prints the date-time rendered through each date pattern, one line each. Without\n"
+           "patterns the five default patterns are used. Without --date the date is today;\n"
+           "without --date and --time the date-time is now.\n"
+           "\n"
+           "  --date YYYY-MM-DD     the date, years 1..9999 (at 00:00 unless --time is given)\n"
+           "  --time HH:MM[:SS[.mmm]]  the time of day\n"
+           "  --locale NAME         locale of the names and layouts, e.g. ja_JP, en_US.UTF-8;\n"
+           "                        default: LC_ALL, then LC_TIME, then LANG\n"
+           "  --locale-day-names    keep the locale's short day names instead of Sun..Sat\n"
+           "  --month YYYY-MM       print the month's calendar cells, tab-separated\n"
+           "  --help                print this text\n"
+           "  --                    end of options: later arguments are patterns\n";
+}
+
+}  // namespace youbi

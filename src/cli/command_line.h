@@ -1,0 +1,36 @@
+// The command line of youbi-format, read into what the tool is asked to do. Reading never
+// touches the clock, the locale or the output, so every rule can be checked on its own.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "date_time.h"
+#include "option_values.h"
+
+namespace youbi {
+
+struct CommandLine {
+    bool help = false;
+    std::optional<CivilDate> date;
+    std::optional<TimeOfDay> time;
+    std::optional<YearMonth> month;  // set: print the month grid instead of patterns
+    std::optional<std::string> locale;
+    bool localeDayNames = false;
+    std::vector<std::string> patterns;
+};
+
+struct CommandLineResult {
+    std::optional<CommandLine> commandLine;  // empty when the arguments are bad
+    std::string error;                       // one line, set when commandLine is empty
+};
+
+// `arguments` excludes the program name.
+CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments);
+
+std::string_view UsageText();
+
+}  // namespace youbi

@@ -1,0 +1,59 @@
+// youbi-format: the date layer from the command line.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_date_time.h"
+#include "command_line.h"
+#include "date_locale.h"
+#include "month_text.h"
+#include "pattern_lines.h"
+#include "user_locale.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitBadInput = 2;
+
+std::string Render(const youbi::CommandLine& line) {
+    using namespace youbi;
+    if (line.help) {
+        return std::string(UsageText());
+    }
+    if (line.month) {
+        return MonthGridText(*line.month);
+    }
+    DateLocaleTables tables = LoadDateLocaleFor(line.locale ? *line.locale : UserLocaleName());
+    if (!line.localeDayNames) {
+        UseEnglishShortDayNames(tables);
+    }
+    const DateTime now = line.date ? 0.0 : ReadLocalClock();
+    return PatternLines(tables, line.patterns, ResolveDateTime(line.date, line.time, now));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const youbi::CommandLineResult result = youbi::ReadCommandLine(arguments);
+    if (!result.commandLine) {
+        std::fprintf(stderr, "youbi-format: %s\n", result.error.c_str());
+        return ExitBadInput;
+    }
+    std::string output;
+    try {
+        output = Render(*result.commandLine);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "youbi-format: %s\n", error.what());
+        return ExitFailure;
+    }
+    // A full disk or a closed pipe must not pass for success.
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "youbi-format: cannot write the output\n");
+        return ExitFailure;
+    }
+    return 0;
+}

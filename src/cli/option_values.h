@@ -1,0 +1,30 @@
+// Readers for the values of youbi-format's options. Each returns false and names the
+// problem in `problem` when the text is not a valid value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "date_time.h"
+
+namespace youbi {
+
+struct YearMonth {
+    std::uint16_t year;   // 1..9999
+    std::uint16_t month;  // 1..12
+};
+
+// YYYY-MM-DD: a year of one or more digits, a month and a day of two digits each.
+bool ParseDateValue(std::string_view text, CivilDate& out, std::string& problem);
+
+// YYYY-MM.
+bool ParseMonthValue(std::string_view text, YearMonth& out, std::string& problem);
+
+// HH:MM, HH:MM:SS or HH:MM:SS.mmm, two digits each and three for the millisecond.
+bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem);
+
+// Locale names such as ja_JP, ja_JP.UTF-8, en_US, de_DE@euro, ja_JP@calendar=japanese.
+bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem);
+
+}  // namespace youbi

@@ -1,0 +1,20 @@
+// The text youbi-format prints for its patterns: one line per pattern.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "date_time.h"
+#include "locale_tables.h"
+
+namespace youbi {
+
+// The short day names of the window's default option, which youbi-format follows.
+void UseEnglishShortDayNames(DateLocaleTables& tables);
+
+// Each pattern rendered and ended with a newline; the five default patterns when `patterns`
+// is empty.
+std::string PatternLines(const DateLocaleTables& tables, const std::vector<std::string>& patterns,
+                         DateTime value);
+
+}  // namespace youbi

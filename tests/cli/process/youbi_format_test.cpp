@@ -1,0 +1,258 @@
+// youbi-format run as its own process, as a user or a script would run it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool with exactly the given arguments and environment; no shell is involved.
+Run RunTool(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const std::string& program = YOUBI_FORMAT_PATH) {
+    std::vector<std::string> argvText = {program};
+    argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& text : argvText) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> envText = environment;
+    std::vector<char*> envp;
+    for (auto& text : envText) {
+        envp.push_back(text.data());
+    }
+    envp.push_back(nullptr);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    for (const int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    Run run;
+    if (spawned != 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        run.status = -spawned;
+        return run;
+    }
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    int open = 2;
+    while (open > 0) {
+        if (poll(fds, 2, 10'000) <= 0) {
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP)) != 0) {
+                char buffer[4096];
+                const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
+                if (count > 0) {
+                    sinks[i]->append(buffer, static_cast<std::size_t>(count));
+                } else {
+                    close(fds[i].fd);
+                    fds[i].fd = -1;
+                    --open;
+                }
+            }
+        }
+    }
+    for (const auto& fd : fds) {
+        if (fd.fd >= 0) {
+            close(fd.fd);
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+const std::vector<std::string> PinnedEnvironment = {"TZ=UTC", "LANG=en_US.UTF-8"};
+
+std::string JapaneseExampleOutput() {
+    return "1980/01/01(Tue)\n"
+           "<p id=\"d19800101\">1980/01/01(Tue)<ul>\n"
+           "1980年1月1日\n"
+           "昭和55年1月1日(火曜日)\n"
+           "昭55.1.1(Tue)\n";
+}
+
+TEST(YoubiFormat, DefaultPatternsInJapanese) {
+    const Run run = RunTool({"--date", "1980-01-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, JapaneseExampleOutput());
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(YoubiFormat, LocaleComesFromTheEnvironment) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> environment;
+    };
+    const std::vector<Row> rows = {
+        {"lc_all_first", {"TZ=UTC", "LC_ALL=ja_JP.UTF-8", "LC_TIME=en_US.UTF-8", "LANG=C"}},
+        {"then_lc_time", {"TZ=UTC", "LC_TIME=ja_JP.UTF-8", "LANG=en_US.UTF-8"}},
+        {"then_lang", {"TZ=UTC", "LANG=ja_JP.UTF-8"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Run run = RunTool({"--date", "1980-01-01"}, row.environment);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, JapaneseExampleOutput());
+    }
+}
+
+TEST(YoubiFormat, LocaleDayNamesAndExplicitPatterns) {
+    const Run english =
+        RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "aaa", "ddd"}, PinnedEnvironment);
+    EXPECT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(english.out, "Tue\nTue\n");
+
+    const Run local =
+        RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "--locale-day-names", "aaa", "dddd"},
+                PinnedEnvironment);
+    EXPECT_EQ(local.status, 0) << local.err;
+    EXPECT_EQ(local.out, "火\n火曜日\n");
+}
+
+TEST(YoubiFormat, DateAndTime) {
+    const Run run = RunTool({"--date", "2039-12-31", "--time", "23:59:59.999", "--locale", "en_US",
+                             "yyyy-mm-dd hh:nn:ss.zzz", "yyyy-mm-dd"},
+                            PinnedEnvironment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2039-12-31 23:59:59.999\n2039-12-31\n");
+}
+
+TEST(YoubiFormat, DoubleDashLetsPatternsStartWithDash) {
+    const Run run = RunTool({"--date", "1980-01-01", "--locale", "en_US", "--", "-yyyy-", "--"},
+                            PinnedEnvironment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "-1980-\n--\n");
+}
+
+TEST(YoubiFormat, MonthGrid) {
+    const Run run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "SUN\tMON\tTUE\tWED\tTHU\tFRI\tSAT\n"
+              "-44556\t-44557\t-44558\t-44559\t-44560\t-44561\t44562\n"
+              "44563\t44564\t44565\t44566\t44567\t44568\t44569\n"
+              "44570\t44571\t44572\t44573\t44574\t44575\t44576\n"
+              "44577\t44578\t44579\t44580\t44581\t44582\t44583\n"
+              "44584\t44585\t44586\t44587\t44588\t44589\t44590\n"
+              "44591\t44592\t-44593\t-44594\t-44595\t-44596\t-44597\n");
+}
+
+TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string mentions;
+    };
+    const std::vector<Row> rows = {
+        {"unknown_option", {"--bogus"}, "--bogus"},
+        {"malformed_date", {"--date", "1980-1-1"}, "--date"},
+        {"invalid_date", {"--date", "2023-02-29"}, "2023-02-29"},
+        {"year_out_of_range", {"--date", "10000-01-01"}, "year"},
+        {"malformed_time", {"--date", "1980-01-01", "--time", "1200"}, "--time"},
+        {"missing_value", {"--date"}, "missing value"},
+        {"dash_pattern_without_double_dash", {"-yyyy"}, "-yyyy"},
+        {"bad_month", {"--month", "2022-13"}, "--month"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Run run = RunTool(row.arguments, PinnedEnvironment);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(row.mentions), std::string::npos) << run.err;
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+TEST(YoubiFormat, HelpPrintsUsage) {
+    const Run run = RunTool({"--help"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Usage: youbi-format"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(YoubiFormat, FailedWriteIsNoSuccess) {
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/full to write to";
+    }
+    // The tool's stdout is replaced by /dev/full through a tiny wrapper-free route: the
+    // child inherits it from a dup2 done by posix_spawn's file actions.
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    std::string program = YOUBI_FORMAT_PATH;
+    std::vector<std::string> argvText = {program, "--month", "2022-01"};
+    std::vector<char*> argv;
+    for (auto& text : argvText) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, full, 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(full);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(YoubiFormat, WithoutDateItIsNow) {
+    const std::vector<std::string> probe = {"--version"};
+    const Run faketime = RunTool(probe, PinnedEnvironment, "faketime");
+    if (faketime.status != 0) {
+        GTEST_SKIP() << "faketime is not installed";
+    }
+    std::vector<std::string> environment = PinnedEnvironment;
+    environment.push_back("PATH=/usr/bin:/bin");
+    const Run now = RunTool(
+        {"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale", "en_US", "yyyy-mm-dd hh:nn"},
+        environment, "faketime");
+    EXPECT_EQ(now.status, 0) << now.err;
+    EXPECT_EQ(now.out, "1980-01-01 12:34\n");
+
+    const Run today = RunTool({"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale", "en_US",
+                               "--time", "06:00", "yyyy-mm-dd hh:nn"},
+                              environment, "faketime");
+    EXPECT_EQ(today.status, 0) << today.err;
+    EXPECT_EQ(today.out, "1980-01-01 06:00\n");
+}
+
+}  // namespace
