@@ -48,8 +48,11 @@ struct TimeOfDay {
 };
 
 // Rounds to the millisecond (half to even) before splitting into day and time of day.
+// InvalidOperationError for NaN, infinities and values whose millisecond count leaves the
+// signed 64-bit range; every decoding operation below inherits that.
 DayAndMillisecond SplitMilliseconds(DateTime value);
 
+// The local wall clock to the millisecond (a leap second reads as :59).
 DateTime ReadLocalClock();
 
 bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, DateTime& result);
@@ -59,17 +62,22 @@ bool TryMakeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
 double MakeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                 std::uint16_t millisecond);
 
+// 0, 0, 0 outside 0001-01-01..9999-12-31.
 CivilDate SplitDate(DateTime value);
 TimeOfDay SplitTime(DateTime value);
-std::uint16_t WeekdayNumber(DateTime value);  // 1 = Sunday .. 7 = Saturday
+std::uint16_t WeekdayNumber(DateTime value);  // 1 = Sunday .. 7 = Saturday, for any day
+// Truncated toward zero, unlike SplitDate, which rounds to the millisecond first.
 DateTime DayPart(DateTime value);
 
 bool IsLeap(std::uint16_t year);
-std::uint16_t MonthLength(std::uint16_t year, std::uint16_t month);
+std::uint16_t MonthLength(std::uint16_t year, std::uint16_t month);  // 0 for a month not 1..12
 std::uint16_t DaysInMonthOf(DateTime value);
 std::uint16_t YearNumber(DateTime value);
 std::uint16_t MonthNumber(DateTime value);
+// Both raise ConvertError ("Invalid argument to date encode") outside the supported range.
 DateTime MonthStart(DateTime value);
+// The last day at 23:59:59.999: the day serial plus 86'399'999 / 86'400'000, or minus it for
+// days before 1899-12-30, whose time of day counts away from zero.
 DateTime MonthEnd(DateTime value);
 
 std::int64_t TruncateToInt64(double value);
@@ -77,6 +85,8 @@ std::int64_t TruncateToInt64(double value);
 std::string IntegerText(std::int32_t value);
 std::string IntegerText(std::int64_t value);
 
+// Leading blanks, then a signed decimal int32 or an unsigned hexadecimal 32-bit pattern
+// ("$", "x", "X", "0x", "0X"), reaching to the end of the text; otherwise `defaultValue`.
 std::int32_t ParseIntegerOr(std::string_view text, std::int32_t defaultValue);
 
 }  // namespace youbi
