@@ -1,0 +1,188 @@
+#include "era_calendar_icu.h"
+
+#include <unicode/calendar.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace youbi {
+namespace {
+
+constexpr double MillisecondsPerDay = 86'400'000.0;
+
+std::optional<std::int32_t> DayOf(int year, int month, int day) {
+    if (year < 1 || year > 9999) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (month < 1 || day < 1 || !date.ok()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
+}
+
+int CivilYearOf(std::int32_t day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+    return static_cast<int>(date.year());
+}
+
+// An ICU calendar fixed on UTC midnights, so that a day number is all it needs.
+class IcuDayReader {
+  public:
+    explicit IcuDayReader(const icu::Locale& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar_.reset(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
+        if (U_FAILURE(status)) {
+            calendar_.reset();
+            return;
+        }
+        // Julian dates before 1582 would shift the era boundaries of older eras against the
+        // proleptic Gregorian dates that we are asked for.
+        if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar_.get())) {
+            gregorian->setGregorianChange(
+                static_cast<double>(std::numeric_limits<std::int64_t>::min()), status);
+        }
+    }
+
+    bool Ok() const { return calendar_ != nullptr; }
+
+    int Field(std::int32_t day, UCalendarDateFields field) {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar_->setTime(day * MillisecondsPerDay, status);
+        const int value = calendar_->get(field, status);
+        return U_SUCCESS(status) ? value : -1;
+    }
+
+  private:
+    std::unique_ptr<icu::Calendar> calendar_;
+};
+
+// Era indices never decrease with time, so an equal era at both ends means no boundary
+// between them; halving finds each boundary in about twenty looks.
+void FindEraStarts(IcuDayReader& reader, std::int32_t low, int lowEra, std::int32_t high,
+                   int highEra, std::vector<std::int32_t>& starts) {
+    if (lowEra == highEra) {
+        return;
+    }
+    if (high - low == 1) {
+        starts.push_back(high);
+        return;
+    }
+    const std::int32_t middle = low + (high - low) / 2;
+    const int middleEra = reader.Field(middle, UCAL_ERA);
+    FindEraStarts(reader, low, lowEra, middle, middleEra, starts);
+    FindEraStarts(reader, middle, middleEra, high, highEra, starts);
+}
+
+std::vector<std::string> EraNames(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    // The symbols of a formatter follow the calendar keyword of the locale; those built
+    // from the locale alone are always the Gregorian ones.
+    const icu::SimpleDateFormat format(icu::UnicodeString(u"G"), locale, status);
+    std::vector<std::string> names;
+    if (U_FAILURE(status)) {
+        return names;
+    }
+    std::int32_t count = 0;
+    const icu::UnicodeString* eras = format.getDateFormatSymbols()->getEras(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name;
+        eras[i].toUTF8String(name);
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace
+
+EraTableCalendar::EraTableCalendar(std::vector<EraSpan> spans) : spans_(std::move(spans)) {}
+
+const EraSpan* EraTableCalendar::Find(int year, int month, int day, int& eraYear) const {
+    const auto dayNumber = DayOf(year, month, day);
+    if (!dayNumber) {
+        return nullptr;
+    }
+    const auto after = std::upper_bound(
+        spans_.begin(), spans_.end(), *dayNumber,
+        [](std::int32_t value, const EraSpan& span) { return value < span.firstDay; });
+    if (after == spans_.begin()) {
+        return nullptr;
+    }
+    const EraSpan& span = *std::prev(after);
+    eraYear = span.eraYearAtStart + span.yearStep * (year - span.firstCivilYear);
+    return eraYear >= 1 ? &span : nullptr;
+}
+
+bool EraTableCalendar::EraName(int year, int month, int day, std::string& out) const {
+    int eraYear = 0;
+    const EraSpan* span = Find(year, month, day, eraYear);
+    if (span == nullptr || span->name.empty()) {
+        return false;
+    }
+    out = span->name;
+    return true;
+}
+
+bool EraTableCalendar::EraYear(int year, int month, int day, int& out) const {
+    int eraYear = 0;
+    if (Find(year, month, day, eraYear) == nullptr) {
+        return false;
+    }
+    out = eraYear;
+    return true;
+}
+
+std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId) {
+    const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
+    if (locale.isBogus()) {
+        return nullptr;
+    }
+    IcuDayReader reader(locale);
+    if (!reader.Ok()) {
+        return nullptr;
+    }
+    const std::int32_t first = *DayOf(1, 1, 1);
+    const std::int32_t last = *DayOf(9999, 12, 31);
+    const int firstEra = reader.Field(first, UCAL_ERA);
+    const int lastEra = reader.Field(last, UCAL_ERA);
+    if (firstEra < 0 || lastEra < 0) {
+        return nullptr;
+    }
+    std::vector<std::int32_t> starts{first};
+    FindEraStarts(reader, first, firstEra, last, lastEra, starts);
+
+    const std::vector<std::string> names = EraNames(locale);
+    std::vector<EraSpan> spans;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::int32_t start = starts[i];
+        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : last;
+        EraSpan span;
+        span.firstDay = start;
+        span.firstCivilYear = CivilYearOf(start);
+        span.eraYearAtStart = reader.Field(start, UCAL_YEAR);
+        if (span.firstCivilYear < 9999) {
+            const std::int32_t nextNewYear = *DayOf(span.firstCivilYear + 1, 1, 1);
+            if (nextNewYear <= end) {
+                span.yearStep = reader.Field(nextNewYear, UCAL_YEAR) - span.eraYearAtStart;
+            }
+        }
+        const int era = reader.Field(start, UCAL_ERA);
+        if (era >= 0 && static_cast<std::size_t>(era) < names.size()) {
+            span.name = names[static_cast<std::size_t>(era)];
+        }
+        spans.push_back(std::move(span));
+    }
+    return std::make_shared<const EraTableCalendar>(std::move(spans));
+}
+
+}  // namespace youbi

@@ -1,0 +1,17 @@
+#include "user_locale.h"
+
+#include <cstdlib>
+
+namespace youbi {
+
+std::string UserLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return "C";
+}
+
+}  // namespace youbi

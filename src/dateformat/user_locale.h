@@ -1,0 +1,13 @@
+// The name of the user's locale for dates, as the environment gives it.
+#pragma once
+
+#include <string>
+
+namespace youbi {
+
+// The first non-empty of LC_ALL, LC_TIME and LANG, in that order of precedence, as POSIX
+// resolves the locale of a category. "C" when none is set: the POSIX default locale, which
+// loads US English tables.
+std::string UserLocaleName();
+
+}  // namespace youbi
