@@ -1,0 +1,100 @@
+// Characters outside ASCII in the pattern: double-byte characters are dropped unless quoted,
+// single-byte ones are copied, and invalid UTF-8 never reaches the output as such.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "code_page.h"
+#include "date_pattern.h"
+#include "support/pattern_tables.h"
+
+namespace youbi {
+namespace {
+
+using testing::At;
+
+const DateTime Day = At(2009, 2, 3, 4, 5, 6);
+
+struct TextCase {
+    const char* name;
+    int codePage;
+    std::string pattern;
+    std::string expected;
+};
+
+class NonAsciiPattern : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NonAsciiPattern, Renders) {
+    const TextCase& c = GetParam();
+    DateLocaleTables tables = testing::EnglishTables();
+    tables.AnsiCodePage = c.codePage;
+    const std::string out = FormatDatePattern(tables, c.pattern, Day);
+    EXPECT_EQ(out, c.expected) << "pattern " << c.pattern;
+    EXPECT_TRUE(IsValidUtf8(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NonAsciiPattern,
+    ::testing::Values(
+        TextCase{"UnquotedKanjiVanishes", 932, "yyyy年", "2009"},
+        TextCase{"QuotedKanjiIsCopied", 932, "yyyy'年'", "2009年"},
+        TextCase{"DoubleQuotedKanjiIsCopied", 932, "yyyy\"年\"", "2009年"},
+        TextCase{"HalfWidthKatakanaIsCopied", 932, "yyｱﾟ", "09ｱﾟ"},
+        TextCase{"FullWidthDigitIsDoubleByte", 932, "１yy", "09"},
+        TextCase{"LatinLetterIsDoubleByteIn932", 932, "éyy", "09"},
+        TextCase{"AccentedLetterIsCopiedIn1252", 1252, "éyy", "é09"},
+        TextCase{"EuroSignIsCopiedIn1252", 1252, "€yy", "€09"},
+        TextCase{"KanjiIsOutsideOf1252", 1252, "yy年", "09"},
+        TextCase{"CyrillicIsCopiedIn1251", 1251, "дyy", "д09"},
+        TextCase{"EmojiIsOutsideEveryCodePage", 1252, "yy😀'😀'", "09😀"},
+        TextCase{"HangulIsDoubleByteIn949", 949, "yy한'한'", "09한"},
+        TextCase{"UnknownCodePageHasOnlyAscii", 65001, "éyy'é'", "09é"},
+        TextCase{"StrayContinuationByteIsReplaced", 932, "yy\x80", "09\uFFFD"},
+        TextCase{"InvalidLeadByteIsReplaced", 1252, "\xFFyy", "\uFFFD09"},
+        TextCase{"TruncatedSequenceIsReplacedBytewise", 932, "'\xE5\xB9'yy", "\uFFFD\uFFFD09"},
+        TextCase{"TruncatedSequenceAtTheEnd", 932, "yy\xE5\xB9", "09\uFFFD\uFFFD"},
+        TextCase{"OverlongSlashIsNotASlash", 932, "yy\xC0\xAFyy", "09\uFFFD\uFFFD09"},
+        TextCase{"EncodedSurrogateIsReplaced", 932, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a double-byte character stands between "h" and "m" as a letter would.
+TEST(NonAsciiPattern, SingleByteCharactersLeaveTheMinuteRuleAlone) {
+    DateLocaleTables tables = testing::EnglishTables();
+    EXPECT_EQ(FormatDatePattern(tables, "hém", Day), "4é5");
+    EXPECT_EQ(FormatDatePattern(tables, "h\xFFm", Day), "4\uFFFD5");
+    EXPECT_EQ(FormatDatePattern(tables, "h年m", Day), "42");
+}
+
+TEST(TableText, InvalidUtf8InTheTablesIsReplaced) {
+    DateLocaleTables tables = testing::EnglishTables();
+    tables.ShortWeekdayNames[3] = "T\xC3";
+    tables.DateSeparatorChar = '\xE3';
+    const std::string out = FormatDatePattern(tables, "ddd yy/mm", Day);
+    EXPECT_EQ(out, "T\uFFFD 09\uFFFD02");
+}
+
+TEST(TableText, NamesKeepTheirCharactersInQuotesOrNot) {
+    const DateLocaleTables tables = testing::JapaneseTables();
+    EXPECT_EQ(FormatDatePattern(tables, "dddd mmmm ampm", Day), "火曜日 2月 午前");
+}
+
+// A date-time outside what the date layer can split still formats, with every field zero.
+TEST(DateTimeRange, UnsplittableValuesFormatAsZeroFields) {
+    const DateLocaleTables tables = testing::JapaneseTables();
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), -1e300, 1e12}) {
+        EXPECT_EQ(FormatDatePattern(tables, "yyyy/m/d h:n:s [ddd][mmmm][gg]|", value),
+                  "0000/0/0 0:0:0 [][][]|")
+            << value;
+    }
+}
+
+TEST(DateTimeRange, BeforeTheFirstDayTheDateFieldsAreZero) {
+    const DateLocaleTables tables = testing::JapaneseTables();
+    EXPECT_EQ(FormatDatePattern(tables, "yyyy/m/d [mmmm][gg] h", -700000.25), "0000/0/0 [][] 6");
+}
+
+}  // namespace
+}  // namespace youbi
