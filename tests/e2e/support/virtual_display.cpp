@@ -1,0 +1,52 @@
+#include "virtual_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace youbi::e2e {
+
+bool VirtualDisplay::start(const std::string& logPath) {
+    int numberPipe[2];
+    if (pipe2(numberPipe, O_CLOEXEC) != 0) {
+        m_error = "cannot create a pipe for Xvfb";
+        return false;
+    }
+    const std::vector<std::string> argv = {"Xvfb",    "-displayfd", std::to_string(numberPipe[1]),
+                                           "-screen", "0",          "1024x768x24",
+                                           "-dpi",    "96",         "-nolisten",
+                                           "tcp",     "-br",        "-noreset"};
+    if (!m_server.start(argv, {}, logPath, numberPipe[1])) {
+        m_error = "cannot start Xvfb: " + m_server.error();
+        close(numberPipe[0]);
+        close(numberPipe[1]);
+        return false;
+    }
+    close(numberPipe[1]);
+    // Xvfb writes the display number once it accepts connections.
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd fd{numberPipe[0], POLLIN, 0};
+        if (poll(&fd, 1, 100) > 0) {
+            char buffer[16];
+            const auto got = read(numberPipe[0], buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            number.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(numberPipe[0]);
+    if (number.find('\n') == std::string::npos) {
+        m_error = "Xvfb did not report a display number (see " + logPath + ")";
+        m_server.stop();
+        return false;
+    }
+    m_name = ":" + number.substr(0, number.find('\n'));
+    return true;
+}
+
+}  // namespace youbi::e2e

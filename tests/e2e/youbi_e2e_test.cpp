@@ -1,0 +1,354 @@
+// The real program in a real X server: started under a fixed clock in a Japanese locale,
+// driven with pointer and key events, checked through its clipboard, its pixels and its
+// windows' titles.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/desktop.h"
+#include "support/x_client.h"
+
+namespace youbi::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kMainTitle = "曜日確認ツール";
+const std::string kInfoTitle = "youbi Ver.0.6.9.1 - InfoForm";
+// Thursday; the calendar of March 2024 starts on Sunday 25 February.
+const std::string kFixedClock = "2024-03-14 10:00:00";
+
+constexpr Rgb kSkyBlue{166, 202, 240};
+constexpr Rgb kHeaderGray{128, 128, 128};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kSilver{192, 192, 192};
+
+bool reddish(Rgb c) {
+    return c.r >= 180 && c.g <= 90 && c.b <= 90;
+}
+bool bluish(Rgb c) {
+    return c.b >= 180 && c.r <= 90 && c.g <= 90;
+}
+
+// The calendar grid, found on the screen by its one sky-blue cell: right after start-up the
+// current cell is column 0, row 1. Cells are 31 × 18 with one-pixel lines between them, and
+// the grid's flat border puts cell (0, 0) one pixel inside the page.
+struct CalendarLayout {
+    int left = 0;  // window coordinates of cell (0, 1)
+    int top = 0;
+
+    Box cell(int column, int row) const {
+        return {left + 32 * column, top + 19 * (row - 1), 31, 18};
+    }
+    int pageLeft() const { return left - 1; }
+    int pageTop() const { return top - 20; }
+    // Label1 … Label5 stand on Panel1 at (8, 8 + 16 × (n − 1)), the panel at the page's
+    // (0, 136); each is at least as wide as a few characters.
+    int labelX() const { return pageLeft() + 8 + 6; }
+    int labelY(int label) const { return pageTop() + 136 + 8 + 16 * (label - 1) + 6; }
+};
+
+int centreX(const Box& box) {
+    return box.x + box.width / 2;
+}
+int centreY(const Box& box) {
+    return box.y + box.height / 2;
+}
+
+std::string programPath() {
+    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
+        return path;
+    }
+    return YOUBI_E2E_PROGRAM;
+}
+
+// Context switches of all threads of a process: every wake-up from a wait counts one.
+long contextSwitches(pid_t pid) {
+    long total = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:")) {
+                total += std::atol(line.substr(line.find(':') + 1).c_str());
+            }
+        }
+    }
+    return total;
+}
+
+class YoubiOnFixedClock : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_folder =
+            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
+        std::filesystem::create_directories(m_folder);
+        ASSERT_TRUE(m_desktop.start(m_folder)) << m_desktop.error();
+
+        Environment environment = m_desktop.environment();
+        environment.set.insert(environment.set.end(),
+                               {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
+        environment.unset.insert(environment.unset.end(),
+                                 {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE", "QT_SCALE_FACTOR",
+                                  "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
+                                  "QT_QPA_PLATFORMTHEME", "FAKETIME"});
+        m_log = m_folder + "/youbi.log";
+        ASSERT_TRUE(m_program.start({"faketime", kFixedClock, programPath()}, environment, m_log))
+            << m_program.error();
+
+        ASSERT_TRUE(Desktop::waitFor(
+            [&] {
+                const auto windows = m_desktop.x().windowsNamed(kMainTitle);
+                if (windows.empty()) {
+                    return !m_program.running();
+                }
+                m_main = windows.front();
+                return true;
+            },
+            30s))
+            << "no window titled " << kMainTitle << " appeared" << where("no-main-window");
+        ASSERT_NE(m_main, None) << programPath() << " ended before it showed its window"
+                                << where("program-ended");
+
+        // The first frame is painted once the selection's sky blue is on the screen.
+        Box selection;
+        Desktop::waitFor([&] {
+            selection = grab().boundsOf(kSkyBlue);
+            return !selection.empty();
+        });
+        ASSERT_EQ(selection.width, 31) << "the selected calendar cell" << where("first-frame");
+        ASSERT_EQ(selection.height, 18) << "the selected calendar cell" << where("first-frame");
+        m_layout = {selection.x, selection.y};
+    }
+
+    void TearDown() override {
+        m_program.stop();
+        m_desktop.stop();
+    }
+
+    Image grab() { return m_desktop.x().grab(m_main); }
+
+    // Where to look when something went wrong: a screenshot taken now and the program's log.
+    std::string where(const std::string& shot) {
+        return "\n  screenshot: " + m_desktop.screenshot(shot) + "\n  program log: " + m_log;
+    }
+
+    bool click(int x, int y, int button = 1) { return m_desktop.click(m_main, x, y, button); }
+
+    // The clipboard once it holds the expected text, or whatever it held at the deadline.
+    std::string clipboardOnceItIs(const std::string& expected) {
+        std::string seen;
+        Desktop::waitFor(
+            [&] {
+                seen = m_desktop.clipboard();
+                return seen == expected;
+            },
+            5s, 50ms);
+        return seen;
+    }
+
+    std::string copiedLabel(int label, const std::string& expected) {
+        if (!click(m_layout.labelX(), m_layout.labelY(label))) {
+            return "(click failed: " + m_desktop.error() + ")";
+        }
+        return clipboardOnceItIs(expected);
+    }
+
+    bool isSelected(const Box& cell) {
+        const Image image = grab();
+        return !image.empty() && image.at(cell.x, cell.y) == kSkyBlue &&
+               image.at(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
+    }
+
+    bool selectDay(int column, int row) {
+        const Box cell = m_layout.cell(column, row);
+        return click(centreX(cell), centreY(cell)) &&
+               Desktop::waitFor([&] { return isSelected(cell); }, 5s);
+    }
+
+    // The tab buttons sit left-aligned above the pages, CONFIG last: walking from the right
+    // edge of the tab row to the left, the first click that leaves no sky-blue selection on
+    // the screen (DAY and YEAR/MONTH both show one) has hit CONFIG.
+    bool openConfigPage() {
+        const int y = m_layout.pageTop() / 2;
+        for (int x = grab().width() - 3; x > 0; x -= 5) {
+            if (!click(x, y)) {
+                return false;
+            }
+            if (Desktop::waitFor([&] { return grab().boundsOf(kSkyBlue).empty(); }, 300ms)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string m_folder;
+    std::string m_log;
+    Desktop m_desktop;
+    ChildProcess m_program;
+    Window m_main = None;
+    CalendarLayout m_layout;
+};
+
+TEST_F(YoubiOnFixedClock, StartsOnTheSundayBeforeTheFirstOfTheClocksMonth) {
+    EXPECT_EQ(copiedLabel(1, "2024/02/25(Sun)"), "2024/02/25(Sun)")
+        << "Label1 after start-up; the window must see the faked clock" << where("start-up");
+}
+
+TEST_F(YoubiOnFixedClock, CopiesEveryTextOfAClickedDay) {
+    ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
+    struct Case {
+        int label;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {1, "2024/03/14(Thu)"}, {2, "<p id=\"d20240314\">2024/03/14(Thu)<ul>"},
+        {3, "2024年3月14日"},   {4, "令和06年3月14日(木曜日)"},
+        {5, "令6.3.14(Thu)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Label" + std::to_string(c.label));
+        EXPECT_EQ(copiedLabel(c.label, c.expected), c.expected)
+            << where("label" + std::to_string(c.label));
+    }
+}
+
+TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
+    ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
+    const Image image = grab();
+    const std::string shot = where("colours");
+
+    enum class Background { Header, SkyBlue, Plain };
+    enum class Ink { Red, Blue, Neutral };
+    struct Case {
+        const char* why;
+        int column;
+        int row;
+        Background background;
+        Ink ink;
+    };
+    const std::vector<Case> cases = {
+        {"header SUN", 0, 0, Background::Header, Ink::Neutral},
+        {"header SAT", 6, 0, Background::Header, Ink::Neutral},
+        {"Sunday 3 March", 0, 2, Background::Plain, Ink::Red},
+        {"Sunday 31 March", 0, 6, Background::Plain, Ink::Red},
+        {"Saturday 2 March", 6, 1, Background::Plain, Ink::Blue},
+        {"Saturday 9 March", 6, 2, Background::Plain, Ink::Blue},
+        {"Wednesday 13 March", 3, 3, Background::Plain, Ink::Neutral},
+        {"Thursday 14 March, clicked", 4, 3, Background::SkyBlue, Ink::Neutral},
+        {"Sunday 25 February, neighbour, no longer selected", 0, 1, Background::Plain,
+         Ink::Neutral},
+        {"Saturday 6 April, neighbour", 6, 6, Background::Plain, Ink::Neutral},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Box cell = m_layout.cell(c.column, c.row);
+        const Rgb corner = image.at(cell.x, cell.y);
+        switch (c.background) {
+            case Background::Header:
+                EXPECT_EQ(toString(corner), toString(kHeaderGray)) << shot;
+                break;
+            case Background::SkyBlue:
+                EXPECT_EQ(toString(corner), toString(kSkyBlue)) << shot;
+                break;
+            case Background::Plain:
+                EXPECT_NE(toString(corner), toString(kSkyBlue)) << shot;
+                EXPECT_NE(toString(corner), toString(kHeaderGray)) << shot;
+                break;
+        }
+        const int ink = image.count(cell, [&](Rgb p) { return !(p == corner); });
+        EXPECT_GT(ink, 8) << "the cell shows no text" << shot;
+        const int red = image.count(cell, reddish);
+        const int blue = image.count(cell, bluish);
+        EXPECT_EQ(red > 0, c.ink == Ink::Red) << red << " red pixels" << shot;
+        EXPECT_EQ(blue > 0, c.ink == Ink::Blue) << blue << " blue pixels" << shot;
+    }
+
+    // Black lines between and below the header cells, silver ones everywhere else.
+    const Box first = m_layout.cell(0, 1);
+    EXPECT_EQ(toString(image.at(first.x + 5, first.y - 1)), toString(kBlack)) << shot;
+    EXPECT_EQ(toString(image.at(first.x + first.width, first.y - 10)), toString(kBlack)) << shot;
+    EXPECT_EQ(toString(image.at(first.x + 5, first.y + first.height)), toString(kSilver)) << shot;
+    EXPECT_EQ(toString(image.at(first.x + first.width, first.y + 5)), toString(kSilver)) << shot;
+}
+
+TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickReturns) {
+    const Box day = m_layout.cell(3, 3);
+    ASSERT_TRUE(click(centreX(day), centreY(day), 3)) << m_desktop.error();
+    // YEAR/MONTH: GridYear at the page's (0, 0), 32 × 18 cells, 2024 in column 4, row 8;
+    // GridMonth at x 173, 50 × 18 cells, March in row 2.
+    const Box year = {m_layout.pageLeft() + 1 + 4 * 33, m_layout.pageTop() + 1 + 8 * 19, 32, 18};
+    const Box march = {m_layout.pageLeft() + 173 + 1, m_layout.pageTop() + 1 + 2 * 19, 50, 18};
+    ASSERT_TRUE(Desktop::waitFor([&] { return isSelected(year); }, 5s))
+        << "after a right click on the calendar, 2024 is not the selected year"
+        << where("year-month");
+    EXPECT_TRUE(isSelected(march)) << "March is not the selected month" << where("year-month");
+    EXPECT_EQ(grab().count({0, 0, 1000, 1000}, [](Rgb p) { return p == kSkyBlue; }),
+              year.width * year.height + march.width * march.height)
+        << "more than the year and the month are selected" << where("year-month");
+
+    const Box may = {march.x, march.y + 2 * 19, march.width, march.height};
+    ASSERT_TRUE(click(centreX(may), centreY(may))) << m_desktop.error();
+    ASSERT_TRUE(Desktop::waitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s))
+        << "choosing May did not return to the calendar" << where("may");
+    EXPECT_EQ(copiedLabel(1, "2024/04/28(Sun)"), "2024/04/28(Sun)")
+        << "the selected position stays on the first cell of May's calendar" << where("may");
+}
+
+TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
+    ASSERT_TRUE(openConfigPage()) << "no tab button led to the CONFIG page" << where("tabs");
+    // "Version" is 75 × 25 at the page's (144, 200).
+    ASSERT_TRUE(click(m_layout.pageLeft() + 144 + 37, m_layout.pageTop() + 200 + 12))
+        << m_desktop.error();
+    Window info = None;
+    ASSERT_TRUE(Desktop::waitFor(
+        [&] {
+            const auto windows = m_desktop.x().windowsNamed(kInfoTitle);
+            info = windows.empty() ? None : windows.front();
+            return info != None;
+        },
+        15s))
+        << "no window titled \"" << kInfoTitle << "\" after clicking Version"
+        << where("no-info-window");
+
+    // Any key, not only Escape, closes it.
+    ASSERT_TRUE(m_desktop.pressKey(info, "a")) << m_desktop.error();
+    EXPECT_TRUE(Desktop::waitFor([&] { return !m_desktop.x().viewable(info); }, 5s))
+        << "the information window is still open after a key press" << where("info-open");
+    EXPECT_TRUE(m_program.running()) << "the program ended" << where("after-info");
+    EXPECT_TRUE(m_desktop.x().viewable(m_main))
+        << "the main window is gone after the information window closed" << where("after-info");
+    EXPECT_TRUE(grab().boundsOf(kSkyBlue).empty())
+        << "the main window left the CONFIG page" << where("after-info");
+}
+
+TEST_F(YoubiOnFixedClock, SleepsWhileIdle) {
+    const pid_t pid = m_desktop.x().processOf(m_main);
+    ASSERT_GT(pid, 0) << "the main window names no process (_NET_WM_PID)";
+    // Whatever start-up still finishes (fonts, the first expose) is let through first.
+    std::this_thread::sleep_for(1s);
+    const long before = contextSwitches(pid);
+    std::this_thread::sleep_for(3s);
+    const long after = contextSwitches(pid);
+    // No timer runs in the program: an idle process is not woken at all. A few wake-ups are
+    // allowed for stray events of the X server; a timer of a second or less would be more.
+    EXPECT_LE(after - before, 2) << "the idle program woke " << after - before
+                                 << " times in 3 seconds";
+}
+
+}  // namespace
+}  // namespace youbi::e2e
