@@ -14,15 +14,16 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
 // Runs the tool with exactly the given arguments and environment; no shell is involved.
-Run RunTool(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& program = YOUBI_FORMAT_PATH) {
+ToolRun RunTool(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment,
+                const std::string& program = YOUBI_FORMAT_PATH) {
     std::vector<std::string> argvText = {program};
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -56,7 +57,7 @@ Run RunTool(const std::vector<std::string>& arguments, const std::vector<std::st
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
-    Run run;
+    ToolRun run;
     if (spawned != 0) {
         close(outPipe[0]);
         close(errPipe[0]);
@@ -106,7 +107,7 @@ std::string JapaneseExampleOutput() {
 }
 
 TEST(YoubiFormat, DefaultPatternsInJapanese) {
-    const Run run = RunTool({"--date", "1980-01-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--date", "1980-01-01", "--locale", "ja_JP"}, PinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, JapaneseExampleOutput());
     EXPECT_EQ(run.err, "");
@@ -124,19 +125,19 @@ TEST(YoubiFormat, LocaleComesFromTheEnvironment) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Run run = RunTool({"--date", "1980-01-01"}, row.environment);
+        const ToolRun run = RunTool({"--date", "1980-01-01"}, row.environment);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, JapaneseExampleOutput());
     }
 }
 
 TEST(YoubiFormat, LocaleDayNamesAndExplicitPatterns) {
-    const Run english =
+    const ToolRun english =
         RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "aaa", "ddd"}, PinnedEnvironment);
     EXPECT_EQ(english.status, 0) << english.err;
     EXPECT_EQ(english.out, "Tue\nTue\n");
 
-    const Run local =
+    const ToolRun local =
         RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "--locale-day-names", "aaa", "dddd"},
                 PinnedEnvironment);
     EXPECT_EQ(local.status, 0) << local.err;
@@ -144,22 +145,22 @@ TEST(YoubiFormat, LocaleDayNamesAndExplicitPatterns) {
 }
 
 TEST(YoubiFormat, DateAndTime) {
-    const Run run = RunTool({"--date", "2039-12-31", "--time", "23:59:59.999", "--locale", "en_US",
-                             "yyyy-mm-dd hh:nn:ss.zzz", "yyyy-mm-dd"},
-                            PinnedEnvironment);
+    const ToolRun run = RunTool({"--date", "2039-12-31", "--time", "23:59:59.999", "--locale",
+                                 "en_US", "yyyy-mm-dd hh:nn:ss.zzz", "yyyy-mm-dd"},
+                                PinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "2039-12-31 23:59:59.999\n2039-12-31\n");
 }
 
 TEST(YoubiFormat, DoubleDashLetsPatternsStartWithDash) {
-    const Run run = RunTool({"--date", "1980-01-01", "--locale", "en_US", "--", "-yyyy-", "--"},
-                            PinnedEnvironment);
+    const ToolRun run = RunTool({"--date", "1980-01-01", "--locale", "en_US", "--", "-yyyy-", "--"},
+                                PinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "-1980-\n--\n");
 }
 
 TEST(YoubiFormat, MonthGrid) {
-    const Run run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, PinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "SUN\tMON\tTUE\tWED\tTHU\tFRI\tSAT\n"
@@ -189,7 +190,7 @@ TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Run run = RunTool(row.arguments, PinnedEnvironment);
+        const ToolRun run = RunTool(row.arguments, PinnedEnvironment);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(row.mentions), std::string::npos) << run.err;
@@ -199,7 +200,7 @@ TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
 }
 
 TEST(YoubiFormat, HelpPrintsUsage) {
-    const Run run = RunTool({"--help"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--help"}, PinnedEnvironment);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Usage: youbi-format"), std::string::npos);
     EXPECT_EQ(run.err, "");
@@ -236,21 +237,21 @@ TEST(YoubiFormat, FailedWriteIsNoSuccess) {
 
 TEST(YoubiFormat, WithoutDateItIsNow) {
     const std::vector<std::string> probe = {"--version"};
-    const Run faketime = RunTool(probe, PinnedEnvironment, "faketime");
+    const ToolRun faketime = RunTool(probe, PinnedEnvironment, "faketime");
     if (faketime.status != 0) {
         GTEST_SKIP() << "faketime is not installed";
     }
     std::vector<std::string> environment = PinnedEnvironment;
     environment.push_back("PATH=/usr/bin:/bin");
-    const Run now = RunTool(
+    const ToolRun now = RunTool(
         {"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale", "en_US", "yyyy-mm-dd hh:nn"},
         environment, "faketime");
     EXPECT_EQ(now.status, 0) << now.err;
     EXPECT_EQ(now.out, "1980-01-01 12:34\n");
 
-    const Run today = RunTool({"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale", "en_US",
-                               "--time", "06:00", "yyyy-mm-dd hh:nn"},
-                              environment, "faketime");
+    const ToolRun today = RunTool({"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale",
+                                   "en_US", "--time", "06:00", "yyyy-mm-dd hh:nn"},
+                                  environment, "faketime");
     EXPECT_EQ(today.status, 0) << today.err;
     EXPECT_EQ(today.out, "1980-01-01 06:00\n");
 }
