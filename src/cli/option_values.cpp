@@ -34,14 +34,18 @@ bool TakeChar(std::string_view& text, char c) {
     return true;
 }
 
-bool TakeYearMonth(std::string_view& text, YearMonth& out, std::string& problem,
-                   const char* expected) {
-    std::uint32_t year = 0;
-    std::uint32_t month = 0;
-    if (!TakeDigits(text, 0, year) || !TakeChar(text, '-') || !TakeDigits(text, 2, month)) {
-        problem = expected;
-        return false;
+// A year of one or more digits, then `count - 1` fields of two digits, joined by '-'.
+template <std::size_t count>
+bool TakeDashedFields(std::string_view text, std::uint32_t (&fields)[count]) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((i > 0 && !TakeChar(text, '-')) || !TakeDigits(text, i == 0 ? 0 : 2, fields[i])) {
+            return false;
+        }
     }
+    return text.empty();
+}
+
+bool CheckYearMonth(std::uint32_t year, std::uint32_t month, std::string& problem) {
     if (year < 1 || year > 9999) {
         problem = "year outside 1..9999";
         return false;
@@ -50,53 +54,40 @@ bool TakeYearMonth(std::string_view& text, YearMonth& out, std::string& problem,
         problem = "month outside 1..12";
         return false;
     }
-    out = {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)};
     return true;
 }
 
 }  // namespace
 
 bool ParseDateValue(std::string_view text, CivilDate& out, std::string& problem) {
-    constexpr const char* Expected = "expected YYYY-MM-DD";
-    YearMonth yearMonth{};
-    std::string_view rest = text;
-    // The shape is checked before the ranges so that "1980-13" is reported as malformed.
-    std::string_view shape = text;
-    std::uint32_t ignored = 0;
-    if (!TakeDigits(shape, 0, ignored) || !TakeChar(shape, '-') || !TakeDigits(shape, 2, ignored) ||
-        !TakeChar(shape, '-') || !TakeDigits(shape, 2, ignored) || !shape.empty()) {
-        problem = Expected;
+    std::uint32_t fields[3] = {};
+    if (!TakeDashedFields(text, fields)) {
+        problem = "expected YYYY-MM-DD";
         return false;
     }
-    if (!TakeYearMonth(rest, yearMonth, problem, Expected)) {
+    if (!CheckYearMonth(fields[0], fields[1], problem)) {
         return false;
     }
-    std::uint32_t day = 0;
-    TakeChar(rest, '-');
-    TakeDigits(rest, 2, day);
-    if (day < 1 || day > MonthLength(yearMonth.year, yearMonth.month)) {
+    const auto year = static_cast<std::uint16_t>(fields[0]);
+    const auto month = static_cast<std::uint16_t>(fields[1]);
+    if (fields[2] < 1 || fields[2] > MonthLength(year, month)) {
         problem = "no such day in that month";
         return false;
     }
-    out = {yearMonth.year, yearMonth.month, static_cast<std::uint16_t>(day)};
+    out = {year, month, static_cast<std::uint16_t>(fields[2])};
     return true;
 }
 
 bool ParseMonthValue(std::string_view text, YearMonth& out, std::string& problem) {
-    constexpr const char* Expected = "expected YYYY-MM";
-    std::string_view rest = text;
-    YearMonth value{};
-    std::string_view shape = text;
-    std::uint32_t ignored = 0;
-    if (!TakeDigits(shape, 0, ignored) || !TakeChar(shape, '-') || !TakeDigits(shape, 2, ignored) ||
-        !shape.empty()) {
-        problem = Expected;
+    std::uint32_t fields[2] = {};
+    if (!TakeDashedFields(text, fields)) {
+        problem = "expected YYYY-MM";
         return false;
     }
-    if (!TakeYearMonth(rest, value, problem, Expected)) {
+    if (!CheckYearMonth(fields[0], fields[1], problem)) {
         return false;
     }
-    out = value;
+    out = {static_cast<std::uint16_t>(fields[0]), static_cast<std::uint16_t>(fields[1])};
     return true;
 }
 
