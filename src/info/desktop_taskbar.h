@@ -1,0 +1,35 @@
+// Takes a top-level window out of the desktop's task bar for as long as the object lives.
+//
+// Qt has no task-bar switch of its own; a tool window gets no task-bar entry on Windows
+// (WS_EX_TOOLWINDOW) nor on X11 (_NET_WM_WINDOW_TYPE_UTILITY), so the window becomes one and
+// is shown again where it stood. On destruction its flags, geometry, state, visibility,
+// activation and focus are put back as they were.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace youbi {
+
+class HiddenTaskbarEntry {
+  public:
+    explicit HiddenTaskbarEntry(QWidget* window);
+    ~HiddenTaskbarEntry();
+    HiddenTaskbarEntry(const HiddenTaskbarEntry&) = delete;
+    HiddenTaskbarEntry& operator=(const HiddenTaskbarEntry&) = delete;
+
+  private:
+    void Apply(Qt::WindowFlags flags);
+
+    QPointer<QWidget> FWindow;
+    QPointer<QWidget> FFocus;
+    Qt::WindowFlags FFlags;
+    Qt::WindowStates FState;
+    QRect FGeometry;
+    bool FVisible = false;
+    bool FActive = false;
+    bool FChanged = false;
+};
+
+}  // namespace youbi

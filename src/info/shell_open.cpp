@@ -1,0 +1,22 @@
+#include "path_rules.h"
+#include "shell.h"
+
+namespace youbi {
+
+void ShellOpen(Shell& shell, const std::string& target, const std::string& parameters) {
+    try {
+        shell.Open({target, parameters, DirectoryPart(target)});
+    } catch (...) {
+        // A link is a convenience; the window has no way to say more than the desktop does.
+    }
+}
+
+void ShowFileProperties(Shell& shell, const std::string& filePath) {
+    try {
+        shell.ShowProperties(filePath);
+    } catch (...) {
+        // As with ShellOpen: the properties sheet either appears or nothing does.
+    }
+}
+
+}  // namespace youbi
