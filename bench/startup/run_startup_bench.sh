@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Start-up, peak memory, idle wake-ups and grid repaint of youbi, side by side with a bare Qt
+# window, on a private Xvfb. Runs the two programs in alternating order, many times, and
+# prints medians, quartiles and the ratios (on a noisy machine the ratios are the figures).
+#
+#   bench/startup/run_startup_bench.sh [-n REPETITIONS] [BUILD_DIR]
+#
+# BUILD_DIR is a build configured with -DYOUBI_BENCH=ON (default: build). The programs can be
+# given directly with YOUBI_PROGRAM, YOUBI_BARE_WINDOW, YOUBI_MAP_WATCH, YOUBI_REPAINT_BENCH.
+set -euo pipefail
+
+repetitions=31
+while getopts "n:" option; do
+    case $option in
+        n) repetitions=$OPTARG ;;
+        *) echo "usage: $0 [-n REPETITIONS] [BUILD_DIR]" >&2; exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+
+youbi="${YOUBI_PROGRAM:-$build/src/app/youbi}"
+bare="${YOUBI_BARE_WINDOW:-$build/bench/startup/youbi_bare_window}"
+watch="${YOUBI_MAP_WATCH:-$build/bench/startup/youbi_map_watch}"
+repaint="${YOUBI_REPAINT_BENCH:-$build/bench/startup/youbi_grid_repaint_bench}"
+for program in "$youbi" "$bare" "$watch"; do
+    if [[ ! -x $program ]]; then
+        echo "bench: $program is missing; build with -DYOUBI_BENCH=ON first" >&2
+        exit 1
+    fi
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The same server as the end-to-end test: a black root, so that an unpainted window is black.
+exec {number_fd}>"$work/display"
+Xvfb -displayfd "$number_fd" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -br -noreset \
+    2>"$work/xvfb.log" &
+xvfb_pid=$!
+exec {number_fd}>&-
+for _ in $(seq 1 200); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+if [[ ! -s $work/display ]]; then
+    echo "bench: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+export LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb
+unset LC_ALL LC_TIME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+
+# One start: appends "map paint close rss" of the named program to its results file.
+measure() {
+    local name=$1 program=$2 line
+    if ! line="$("$watch" --timeout 30 -- "$program" 2>>"$work/$name.log")"; then
+        echo "bench: $name did not start, map, paint and close (see below)" >&2
+        tail -n 20 "$work/$name.log" >&2
+        exit 1
+    fi
+    awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+           print v["map_ms"], v["paint_ms"], v["close_ms"], v["maxrss_kb"], v["painted"] }' \
+        <<<"$line" >>"$work/$name.txt"
+}
+
+# Median and quartiles of column N of a file, "median p25 p75".
+quartiles() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk '
+        { v[NR] = $1 }
+        function at(q,   i, f) { i = 1 + q * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
+        END { v[NR + 1] = v[NR]; printf "%.2f %.2f %.2f\n", at(0.5), at(0.25), at(0.75) }'
+}
+
+echo "bench: $repetitions starts of each program, alternating, on display $DISPLAY"
+measure bare "$bare" && rm -f "$work/bare.txt"
+measure youbi "$youbi" && rm -f "$work/youbi.txt"
+for i in $(seq 1 "$repetitions"); do
+    if ((i % 2)); then
+        measure bare "$bare"
+        measure youbi "$youbi"
+    else
+        measure youbi "$youbi"
+        measure bare "$bare"
+    fi
+done
+
+row() {
+    local title=$1 column=$2 goal=$3 unit=$4
+    read -r bm bl bh <<<"$(quartiles "$work/bare.txt" "$column")"
+    read -r ym yl yh <<<"$(quartiles "$work/youbi.txt" "$column")"
+    # The ratio of the medians, and its spread from the per-run ratios of the same pass.
+    read -r rm rl rh <<<"$(paste -d' ' "$work/youbi.txt" "$work/bare.txt" |
+        awk -v c="$column" '{ print $c / $(c + 5) }' >"$work/ratio.txt"
+        quartiles "$work/ratio.txt" 1)"
+    local verdict="-"
+    if [[ $goal != - ]]; then
+        verdict="$(awk -v a="$ym" -v b="$bm" -v g="$goal" \
+            'BEGIN { print (a / b <= g) ? "met" : "MISSED" }')"
+    fi
+    printf "%-26s %9s %-17s %9s %-17s %5.2f  [%s-%s]  <= %-4s %s\n" "$title" "$bm" "[$bl-$bh]" \
+        "$ym" "[$yl-$yh]" "$(awk -v a="$ym" -v b="$bm" 'BEGIN { print a / b }')" "$rl" "$rh" \
+        "$goal" "$verdict ($unit)"
+}
+
+echo
+printf "%-26s %9s %-17s %9s %-17s %5s  %-13s %-7s %s\n" "" "bare Qt" "[p25-p75]" "youbi" \
+    "[p25-p75]" "ratio" "[per-run]" "goal" ""
+row "exec to MapNotify" 1 1.3 ms
+row "exec to first paint" 2 1.3 ms
+row "close request to exit" 3 - ms
+row "peak resident memory" 4 1.3 KiB
+echo "  first paint: the first DAMAGE notification of the mapped window (the client put its"
+echo "  first frame); share of non-black pixels in that frame: bare $(quartiles "$work/bare.txt" 5 |
+    cut -d' ' -f1), youbi $(quartiles "$work/youbi.txt" 5 | cut -d' ' -f1)"
+echo "  peak memory: ru_maxrss of the process (wait4) after WM_DELETE_WINDOW closed it"
+
+# Idle: a program without timers is not woken while nothing happens.
+idle() {
+    local name=$1 program=$2 pid before after wakeups syscalls=""
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 200); do
+        xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    sleep 1
+    switches() { cat /proc/"$pid"/task/*/status 2>/dev/null |
+        awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+    before="$(switches)"
+    sleep 5
+    after="$(switches)"
+    wakeups=$((after - before))
+    if command -v strace >/dev/null 2>&1; then
+        syscalls="$(timeout -s INT 5 strace -f -qq -c -e trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait,futex,nanosleep,clock_nanosleep \
+            -p "$pid" 2>&1 >/dev/null | awk '$NF ~ /^(poll|ppoll|select|pselect6|epoll_wait|epoll_pwait|futex|nanosleep|clock_nanosleep)$/ { n += $(NF-1) + 0 } END { print n + 0 }')" || syscalls="?"
+        syscalls=", $syscalls waiting system calls in another 5 s (strace)"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    printf "%-8s %3d context switches in 5 idle seconds%s\n" "$name" "$wakeups" "$syscalls"
+}
+echo
+echo "idle (no timer may run: the goal is 0 wake-ups):"
+idle bare "$bare"
+idle youbi "$youbi"
+
+if [[ -x $repaint ]]; then
+    echo
+    echo "full repaint into a QImage (offscreen), median of 15 interleaved repetitions:"
+    QT_QPA_PLATFORM=offscreen "$repaint" --benchmark_repetitions=15 \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null >"$work/repaint.csv"
+    awk -F, '
+        $1 ~ /_median"?$/ { name = $1; gsub(/"|_median|FullRepaint\//, "", name); t[name] = $4; u = $5 }
+        $1 ~ /_cv"?$/ { name = $1; gsub(/"|_cv|FullRepaint\//, "", name); cv[name] = $4 }
+        END {
+            for (n in t) printf "  %-22s %10.2f %s cpu  (cv %.1f%%)\n", n, t[n], u, cv[n] * 100
+            if (t["QTableWidgetCalendar"] > 0) {
+                r = t["GridCalendar"] / t["QTableWidgetCalendar"]
+                printf "  GridCalendar / QTableWidget = %.2f, goal < 0.50: %s\n", r, (r < 0.5) ? "met" : "MISSED"
+            }
+        }' "$work/repaint.csv"
+else
+    echo
+    echo "full repaint: $repaint is not built (it needs the main window library)"
+fi
