@@ -14,6 +14,8 @@ struct IcuPatternPiece {
     char letter = '\0';  // the field letter; '\0' for literal text
     int count = 0;       // the field width
     std::string text;    // the literal text with ICU's quoting resolved
+
+    bool operator==(const IcuPatternPiece&) const = default;
 };
 
 // Splits an ICU pattern (UTF-8) into fields and literals by ICU's rules: a run of one ASCII
