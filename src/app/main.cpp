@@ -1,0 +1,22 @@
+// 曜日確認ツール: the locale tables first, then the application and its one main window.
+// The command line is not read; Qt takes only its own platform arguments from it.
+#include <QApplication>
+
+#include "date_locale.h"
+#include "locale_reload_filter.h"
+#include "main_form.h"
+#include "program_icon.h"
+
+int main(int argc, char** argv) {
+    youbi::LoadDateLocale();
+
+    QApplication application(argc, argv);
+    application.setWindowIcon(youbi::ProgramIcon());
+    youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
+    localeReload.InstallOn(&application);
+
+    youbi::TMainForm mainForm;
+    mainForm.show();
+    application.exec();
+    return 0;
+}

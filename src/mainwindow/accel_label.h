@@ -1,0 +1,39 @@
+// A one-line label that draws "&" as a mnemonic prefix (the next character underlined, "&&"
+// as one "&") but keeps its caption exactly as it was set, so what is copied from it is
+// what the program produced, not what is drawn. Its width follows the drawn text.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace youbi {
+
+class AccelLabel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit AccelLabel(QWidget* parent = nullptr);
+
+    QString caption() const { return FCaption; }
+    // Redraws and resizes the label to the drawn text; an empty caption is one blank wide.
+    void setCaption(const QString& caption);
+
+    QSize sizeHint() const override;
+
+  signals:
+    // The left button pressed and released over the label.
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void FitToText();
+
+    QString FCaption;
+    bool FPressed = false;
+};
+
+}  // namespace youbi

@@ -1,0 +1,23 @@
+// The English day-name option: which seven short day names the pattern language reads.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "locale_tables.h"
+
+namespace youbi {
+
+// Index 0 = Sunday.
+inline constexpr std::array<std::string_view, 7> EnglishDayNames = {"Sun", "Mon", "Tue", "Wed",
+                                                                    "Thu", "Fri", "Sat"};
+
+// Same indexing as DateLocaleTables::ShortWeekdayNames: 1 = Sunday .. 7 = Saturday.
+using DayNameTable = std::array<std::string, 8>;
+
+// Overwrites all seven short day names: the English ones, or the names saved at start-up,
+// never whatever the locale holds at this moment.
+void ApplyShortDayNames(DateLocaleTables& tables, bool english, const DayNameTable& saved);
+
+}  // namespace youbi

@@ -1,0 +1,29 @@
+#include "error_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace youbi {
+
+QString ApplicationTitleFromPath(const QString& executablePath) {
+    QString name = QFileInfo(executablePath).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        name.truncate(dot);
+    }
+    if (name.size() > 1) {
+        name = name.left(1) + name.mid(1).toLower();
+    }
+    return name;
+}
+
+void ShowErrorBox(QWidget* owner, const QString& message) {
+    QMessageBox box(QMessageBox::Critical,
+                    ApplicationTitleFromPath(QCoreApplication::applicationFilePath()), message,
+                    QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+}  // namespace youbi

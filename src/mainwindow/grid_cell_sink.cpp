@@ -1,0 +1,13 @@
+#include "grid_cell_sink.h"
+
+#include <QString>
+
+#include "string_grid.h"
+
+namespace youbi {
+
+void GridCellSink::SetCellText(int column, int row, const std::string& text) {
+    FGrid.setCell(column, row, QString::fromStdString(text));
+}
+
+}  // namespace youbi

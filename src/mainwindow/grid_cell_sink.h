@@ -1,0 +1,21 @@
+// Lets the month grid model write its texts straight into a string grid.
+#pragma once
+
+#include <string>
+
+#include "month_grid.h"
+
+namespace youbi {
+
+class StringGrid;
+
+class GridCellSink final : public CellTextSink {
+  public:
+    explicit GridCellSink(StringGrid& grid) : FGrid(grid) {}
+    void SetCellText(int column, int row, const std::string& text) override;
+
+  private:
+    StringGrid& FGrid;
+};
+
+}  // namespace youbi

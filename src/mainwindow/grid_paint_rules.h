@@ -1,0 +1,52 @@
+// What each cell of the three grids looks like: text, background, text colour and weight.
+// The draw-cell handlers only apply a CellLook; every decision is made here, from the cell,
+// its state and the clock reading of that paint.
+//
+// Precedence, highest first:
+//   background: selected → SkyBlue; header (fixed) → Gray; otherwise Window.
+//   calendar text colour: a neighbouring month's day → GrayText; Sunday → Red;
+//   Saturday → Blue; otherwise WindowText. Selection never changes the text colour.
+//   bold: the current year / the current month (month only, any year) / today's serial
+//   with its sign, so today is bold only inside the shown month.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "date_time.h"
+
+namespace youbi {
+
+// Fixed colours are exact RGB values; the others follow the user's colour scheme.
+enum class CellColour {
+    SkyBlue,     // fixed 166, 202, 240
+    Window,      // system: window background
+    Gray,        // fixed 128, 128, 128
+    WindowText,  // system: window text
+    Red,         // fixed 255, 0, 0
+    Blue,        // fixed 0, 0, 255
+    GrayText,    // system: disabled text
+};
+
+struct CellLook {
+    std::string text;
+    CellColour background = CellColour::Window;
+    CellColour textColour = CellColour::WindowText;
+    bool bold = false;
+};
+
+// `eraYears` is the year grid's Tag being non-zero. Era texts come from the process-wide
+// locale tables.
+CellLook YearCellLook(int column, int row, bool selected, bool eraYears, DateTime now);
+
+CellLook MonthCellLook(int row, bool selected, DateTime now);
+
+// `cellText` is what the month grid model wrote: a day name in the header row, a day serial
+// (negated outside the shown month) elsewhere. Header cells are always drawn regular, so
+// their weight never depends on which cell happened to be painted before them.
+CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now);
+
+// The "%2d" day text: a leading blank for days 1 to 9.
+std::string DayText(int day);
+
+}  // namespace youbi

@@ -1,0 +1,324 @@
+#include "main_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <cstdlib>
+#include <utility>
+
+#include "accel_label.h"
+#include "cell_colours.h"
+#include "date_pattern.h"
+#include "error_box.h"
+#include "grid_paint_rules.h"
+#include "info_form.h"
+#include "locale_tables.h"
+#include "page_control_style.h"
+#include "string_grid.h"
+#include "text_clipboard.h"
+#include "ui_main_form.h"
+#include "window_placement.h"
+#include "year_cells.h"
+
+namespace youbi {
+
+namespace {
+
+constexpr int YearMonthPage = 0;
+constexpr int DayPage = 1;
+
+constexpr int ClientWidth = 235;
+constexpr int ClientHeight = 262;
+
+// The stand-in for ＭＳ ゴシック: same metrics, 13-pixel characters.
+QFont WindowFont() {
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(13);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void PaintCell(QPainter& painter, StringGrid& grid, const QRect& rect, const CellLook& look) {
+    // The weight stays on the grid's drawing font after the call, as every cell sets its own.
+    grid.canvasFont().setBold(look.bold);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setFont(grid.canvasFont());
+    const QPalette& palette = grid.palette();
+    painter.fillRect(rect, ColourOf(look.background, palette));
+    painter.setPen(ColourOf(look.textColour, palette));
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(look.text));
+    painter.restore();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboard, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::MainForm>()),
+      FClock(clock ? std::move(clock) : ClockFunction(ReadLocalClock)),
+      FClipboard(clipboard ? std::move(clipboard) : std::make_shared<SystemClipboard>()) {
+    setFont(WindowFont());
+    ui->setupUi(this);
+    setFixedSize(ClientWidth, ClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    PageControl1 = ui->PageControl1;
+    GridYear = ui->GridYear;
+    GridMonth = ui->GridMonth;
+    GridCalendar = ui->GridCalendar;
+    QLineEdit* const edits[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5};
+    AccelLabel* const labels[] = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5};
+    for (int n = 0; n < 5; ++n) {
+        Edits[n] = edits[n];
+        Labels[n] = labels[n];
+    }
+
+    auto* pageStyle = new PageControlStyle;
+    pageStyle->setParent(PageControl1);
+    PageControl1->setStyle(pageStyle);
+    // The page buttons carry the hand cursor, the pages the ordinary one.
+    PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
+
+    qApp->installEventFilter(this);
+    WireHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+void TMainForm::WireHandlers() {
+    connect(GridYear, &StringGrid::clicked, this, [this] { GridYearClick(GridYear); });
+    connect(GridMonth, &StringGrid::clicked, this, [this] { GridYearClick(GridMonth); });
+    connect(GridCalendar, &StringGrid::clicked, this, [this] { GridCalendarClick(); });
+    connect(GridYear, &StringGrid::mouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
+                GridYearMouseUp(button);
+            });
+    connect(GridMonth, &StringGrid::mouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
+                GridCalendarMouseUp(GridMonth, button);
+            });
+    connect(GridCalendar, &StringGrid::mouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
+                GridCalendarMouseUp(GridCalendar, button);
+            });
+    GridYear->setDrawCellHandler(
+        [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
+            GridYearDrawCell(painter, column, row, rect, state);
+        });
+    GridMonth->setDrawCellHandler(
+        [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
+            GridMonthDrawCell(painter, column, row, rect, state);
+        });
+    GridCalendar->setDrawCellHandler(
+        [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
+            GridCalendarDrawCell(painter, column, row, rect, state);
+        });
+    for (AccelLabel* label : Labels) {
+        connect(label, &AccelLabel::clicked, this, [this, label] { Label1Click(label); });
+    }
+    for (QLineEdit* edit : Edits) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    }
+    connect(ui->ChkShowHint, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
+    connect(ui->ChkShowAAA, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TMainForm::FormCreate() {
+    const DateLocaleTables& tables = DateLocale();
+    for (std::size_t day = 1; day <= 7; ++day) {
+        FSavedDayNames[day] = tables.ShortWeekdayNames[day];
+    }
+    SetActivePage(DayPage);
+    ApplyOptions();
+
+    // With owner-drawn cells the grids never pick a drawing font themselves.
+    GridYear->setCanvasFont(font());
+    GridMonth->setCanvasFont(font());
+    GridCalendar->setCanvasFont(font());
+
+    FSelectedDate = FClock();
+    FCalendarSink = std::make_unique<GridCellSink>(*GridCalendar);
+    FCalendar = std::make_unique<TCalendar>(*FCalendarSink, FSelectedDate);
+    // Each move of a current cell in here runs GridYearClick, which may rebuild the calendar
+    // for the intermediate month the grids name at that moment.
+    SyncYearMonthSelection();
+    FSelectedDate = DateOfCurrentCalendarCell();
+    UpdateDateTexts();
+}
+
+void TMainForm::FormDestroy() {}
+
+void TMainForm::SyncYearMonthSelection() {
+    const CivilDate date = SplitDate(FSelectedDate);
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    if (YearToCell(date.year, column, row)) {
+        GridYear->setCol(column);
+        GridYear->setRow(row);
+    }
+    GridMonth->setRow(date.month - 1);
+}
+
+DateTime TMainForm::DateOfCurrentCalendarCell() const {
+    const QString text = GridCalendar->cell(GridCalendar->col(), GridCalendar->row());
+    const std::int32_t serial = ParseIntegerOr(text.toStdString(), 0);
+    return static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
+}
+
+void TMainForm::ShowSelectedMonth() {
+    const CivilDate shown = SplitDate(FSelectedDate);
+    const auto year = static_cast<std::uint16_t>(CellToYear(GridYear->col(), GridYear->row()));
+    const auto month = static_cast<std::uint16_t>(GridMonth->row() + 1);
+    if (year == shown.year && month == shown.month) {
+        return;
+    }
+    FSelectedDate = MakeDate(year, month, 1);
+    FCalendar->ShowMonth(FSelectedDate);
+    // The calendar's current cell stays put, so the same position names a day of the new
+    // layout, possibly one of a neighbouring month.
+    FSelectedDate = DateOfCurrentCalendarCell();
+    UpdateDateTexts();
+}
+
+void TMainForm::GridYearClick(QObject* sender) {
+    ShowSelectedMonth();
+    if (sender == GridMonth) {
+        SetActivePage(DayPage);
+    }
+}
+
+void TMainForm::GridCalendarClick() {
+    FSelectedDate = DateOfCurrentCalendarCell();
+    UpdateDateTexts();
+}
+
+void TMainForm::GridCalendarMouseUp(QObject* sender, Qt::MouseButton button) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    if (sender == GridCalendar) {
+        SetActivePage(YearMonthPage);
+    }
+}
+
+void TMainForm::GridYearMouseUp(Qt::MouseButton button) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    GridYear->setTag((GridYear->tag() + 1) % 2);
+    GridYear->repaint();
+}
+
+void TMainForm::GridYearDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                                 DrawCellState state) {
+    PaintCell(painter, *GridYear, rect,
+              YearCellLook(column, row, state.selected, GridYear->tag() != 0, FClock()));
+}
+
+void TMainForm::GridMonthDrawCell(QPainter& painter, int, int row, const QRect& rect,
+                                  DrawCellState state) {
+    PaintCell(painter, *GridMonth, rect, MonthCellLook(row, state.selected, FClock()));
+}
+
+void TMainForm::GridCalendarDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                                     DrawCellState state) {
+    const std::string text = GridCalendar->cell(column, row).toStdString();
+    PaintCell(painter, *GridCalendar, rect,
+              CalendarCellLook(text, state.selected, state.fixed, FClock()));
+}
+
+void TMainForm::ApplyOptions() {
+    FShowHint = ui->ChkShowHint->isChecked();
+    if (!FShowHint) {
+        QToolTip::hideText();
+    }
+    ApplyShortDayNames(DateLocale(), ui->ChkShowAAA->isChecked(), FSavedDayNames);
+    UpdateDateTexts();
+}
+
+void TMainForm::UpdateDateTexts() {
+    for (int n = 0; n < 5; ++n) {
+        const std::string pattern = Edits[n]->text().toStdString();
+        Labels[n]->setCaption(QString::fromStdString(FormatDatePattern(pattern, FSelectedDate)));
+    }
+}
+
+void TMainForm::Edit1Change() {
+    UpdateDateTexts();
+}
+
+void TMainForm::Label1Click(AccelLabel* sender) {
+    if (!FClipboard->SetText(sender->caption())) {
+        ShowErrorBox(this, QStringLiteral("クリップボードを開くことができません"));
+    }
+}
+
+void TMainForm::ChkShowHintClick() {
+    ApplyOptions();
+}
+
+void TMainForm::BitBtn1Click() {
+    ShowInfoForm(this);
+}
+
+void TMainForm::SetActivePage(int index) {
+    if (PageControl1->currentIndex() == index) {
+        return;
+    }
+    QWidget* const oldPage = PageControl1->currentWidget();
+    QWidget* const focus = QApplication::focusWidget();
+    const bool focusOnOldPage =
+        focus != nullptr && oldPage != nullptr && oldPage->isAncestorOf(focus);
+    PageControl1->setCurrentIndex(index);
+    if (!focusOnOldPage) {
+        return;
+    }
+    if (index == YearMonthPage) {
+        GridYear->setFocus(Qt::OtherFocusReason);
+    } else if (index == DayPage) {
+        GridCalendar->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // One switch for every hint of the window, as no control keeps a switch of its own.
+    if (event->type() == QEvent::ToolTip && !FShowHint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    if (!FPlaced && !event->spontaneous()) {
+        FPlaced = true;
+        CentreOnWorkArea();
+    }
+    QWidget::showEvent(event);
+}
+
+void TMainForm::CentreOnWorkArea() {
+    const QScreen* const where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) {
+        return;
+    }
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    const QPoint frameTopLeft = CentredTopLeft(where->availableGeometry(), outer);
+    move(frameTopLeft);
+}
+
+}  // namespace youbi

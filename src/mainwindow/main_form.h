@@ -1,0 +1,97 @@
+// The main window: a year/month page, a calendar page with the five date texts, and a
+// configuration page with the five patterns and the two options. All state lives in the
+// controls (current cells, the year grid's tag, the check boxes) and in FSelectedDate.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "date_time.h"
+#include "day_name_option.h"
+#include "grid_cell_sink.h"
+#include "month_grid.h"
+
+class QLineEdit;
+class QPainter;
+class QTabWidget;
+
+namespace Ui {
+class MainForm;
+}
+
+namespace youbi {
+
+class AccelLabel;
+class StringGrid;
+class TextClipboard;
+struct DrawCellState;
+
+using ClockFunction = std::function<DateTime()>;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+  public:
+    // The clock is read at start-up and at every cell painted; the clipboard receives the
+    // copied date texts. Null stands for the local clock and the system clipboard.
+    explicit TMainForm(ClockFunction clock = nullptr,
+                       std::shared_ptr<TextClipboard> clipboard = nullptr,
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void WireHandlers();
+    void FormCreate();
+    void FormDestroy();
+    void SyncYearMonthSelection();
+
+    void ShowSelectedMonth();
+    void GridYearClick(QObject* sender);
+    void GridCalendarClick();
+    void GridCalendarMouseUp(QObject* sender, Qt::MouseButton button);
+    void GridYearMouseUp(Qt::MouseButton button);
+
+    void GridYearDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                          DrawCellState state);
+    void GridMonthDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                           DrawCellState state);
+    void GridCalendarDrawCell(QPainter& painter, int column, int row, const QRect& rect,
+                              DrawCellState state);
+
+    void ApplyOptions();
+    void UpdateDateTexts();
+    void Edit1Change();
+    void Label1Click(AccelLabel* sender);
+    void ChkShowHintClick();
+    void BitBtn1Click();
+
+    // Moves keyboard focus along when the page that held it goes out of sight.
+    void SetActivePage(int index);
+    DateTime DateOfCurrentCalendarCell() const;
+    void CentreOnWorkArea();
+
+    std::unique_ptr<Ui::MainForm> ui;
+
+    // Shortcuts to the controls, under their layout names.
+    QTabWidget* PageControl1;
+    StringGrid* GridYear;
+    StringGrid* GridMonth;
+    StringGrid* GridCalendar;
+    QLineEdit* Edits[5];
+    AccelLabel* Labels[5];
+
+    ClockFunction FClock;
+    std::shared_ptr<TextClipboard> FClipboard;
+    std::unique_ptr<GridCellSink> FCalendarSink;
+    std::unique_ptr<TCalendar> FCalendar;
+    DateTime FSelectedDate = 0;
+    DayNameTable FSavedDayNames;
+    bool FShowHint = true;
+    bool FPlaced = false;
+};
+
+}  // namespace youbi

@@ -1,0 +1,24 @@
+#include "page_control_style.h"
+
+#include <QStyleOption>
+#include <QWidget>
+
+namespace youbi {
+
+QRect PageControlStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                       const QWidget* widget) const {
+    const QRect whole = widget != nullptr ? widget->rect() : option->rect;
+    switch (element) {
+        case SE_TabWidgetTabContents:
+        case SE_TabWidgetTabPane:
+            return whole.adjusted(PageMargin, PageButtonsHeight, -PageMargin, -PageMargin);
+        case SE_TabWidgetTabBar: {
+            const QRect bar = QProxyStyle::subElementRect(element, option, widget);
+            return QRect(PageMargin, 0, bar.width(), PageButtonsHeight);
+        }
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+    }
+}
+
+}  // namespace youbi
