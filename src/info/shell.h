@@ -31,7 +31,7 @@ class Shell {
 std::unique_ptr<Shell> MakePlatformShell(QWidget* owner);
 
 // Opens `target` with its default action. Whatever goes wrong on the way is dropped: a link
-// that cannot be opened shows nothing.
+// that cannot be opened shows nothing, and an empty target opens nothing at all.
 void ShellOpen(Shell& shell, const std::string& target, const std::string& parameters);
 
 // Shows the file's property sheet; nothing when the desktop cannot.

@@ -4,6 +4,9 @@
 namespace youbi {
 
 void ShellOpen(Shell& shell, const std::string& target, const std::string& parameters) {
+    if (target.empty()) {
+        return;  // a folder the desktop does not have
+    }
     try {
         shell.Open({target, parameters, DirectoryPart(target)});
     } catch (...) {

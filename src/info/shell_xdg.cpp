@@ -30,9 +30,7 @@ QDBusMessage ShowItemPropertiesMessage(const std::string& filePath) {
 void XdgShell::Open(const ShellOpenRequest& request) {
     // QDesktopServices starts the handler in a folder of its own choosing; the request's
     // directory only matters to the Windows shell.
-    if (!request.target.empty()) {
-        QDesktopServices::openUrl(ShellTargetUrl(request.target));
-    }
+    QDesktopServices::openUrl(ShellTargetUrl(request.target));
 }
 
 void XdgShell::ShowProperties(const std::string& filePath) {
