@@ -1,0 +1,255 @@
+// The era calendars read from ICU into era tables: the Japanese era boundaries, the ROC
+// years counted both ways from 1912, and a day-by-day comparison with ICU's own calendars.
+#include <gtest/gtest.h>
+
+#include <unicode/calendar.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/ures.h>
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "era_calendar_icu.h"
+
+namespace youbi {
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+struct EraRow {
+    const char* name;
+    const char* icuLocale;
+    int year, month, day;
+    const char* expectedName;
+    int expectedYear;
+};
+
+std::string RowName(const ::testing::TestParamInfo<EraRow>& info) {
+    return info.param.name;
+}
+
+// Null when ICU has no data for the locale: it would quietly answer with another locale's
+// names.
+std::shared_ptr<const EraTableCalendar> CalendarOrSkip(const char* icuLocale) {
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* bundle = ures_open(nullptr, icu::Locale(icuLocale).getBaseName(), &status);
+    ures_close(bundle);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+        return nullptr;
+    }
+    return CreateIcuEraCalendar(icuLocale);
+}
+
+std::int32_t DayNumber(int y, unsigned m, unsigned d) {
+    return static_cast<std::int32_t>(
+        sys_days{std::chrono::year{y} / m / d}.time_since_epoch().count());
+}
+
+class EraAtDate : public ::testing::TestWithParam<EraRow> {};
+
+TEST_P(EraAtDate, NameAndYear) {
+    const EraRow& row = GetParam();
+    const auto calendar = CalendarOrSkip(row.icuLocale);
+    if (calendar == nullptr) {
+        GTEST_SKIP() << "ICU cannot open " << row.icuLocale;
+    }
+    std::string name;
+    int year = 0;
+    ASSERT_TRUE(calendar->EraName(row.year, row.month, row.day, name));
+    ASSERT_TRUE(calendar->EraYear(row.year, row.month, row.day, year));
+    EXPECT_EQ(name, row.expectedName);
+    EXPECT_EQ(year, row.expectedYear);
+}
+
+// The era names are ICU's abbreviated names; a row whose name says IcuText depends on them.
+INSTANTIATE_TEST_SUITE_P(
+    Japanese, EraAtDate,
+    ::testing::Values(
+        EraRow{"LastDayOfKeio_IcuText", "ja_JP@calendar=japanese", 1868, 9, 7, "慶応", 4},
+        EraRow{"FirstDayOfMeiji_IcuText", "ja_JP@calendar=japanese", 1868, 9, 8, "明治", 1},
+        EraRow{"MeijiSecondYearStartsOnNewYear", "ja_JP@calendar=japanese", 1869, 1, 1, "明治", 2},
+        EraRow{"LastDayOfMeiji_IcuText", "ja_JP@calendar=japanese", 1912, 7, 29, "明治", 45},
+        EraRow{"FirstDayOfTaisho_IcuText", "ja_JP@calendar=japanese", 1912, 7, 30, "大正", 1},
+        EraRow{"LastDayOfTaisho_IcuText", "ja_JP@calendar=japanese", 1926, 12, 24, "大正", 15},
+        EraRow{"FirstDayOfShowa_IcuText", "ja_JP@calendar=japanese", 1926, 12, 25, "昭和", 1},
+        EraRow{"ShowaSecondYearAfterOneWeek", "ja_JP@calendar=japanese", 1927, 1, 1, "昭和", 2},
+        EraRow{"FirstDayOfTheGrid_IcuText", "ja_JP@calendar=japanese", 1980, 1, 1, "昭和", 55},
+        EraRow{"LastDayOfShowa_IcuText", "ja_JP@calendar=japanese", 1989, 1, 7, "昭和", 64},
+        EraRow{"FirstDayOfHeisei_IcuText", "ja_JP@calendar=japanese", 1989, 1, 8, "平成", 1},
+        EraRow{"LastDayOfHeisei_IcuText", "ja_JP@calendar=japanese", 2019, 4, 30, "平成", 31},
+        EraRow{"FirstDayOfReiwa_IcuText", "ja_JP@calendar=japanese", 2019, 5, 1, "令和", 1},
+        EraRow{"LastDayOfTheGrid_IcuText", "ja_JP@calendar=japanese", 2039, 12, 31, "令和", 21},
+        EraRow{"LastDayOfTheRange", "ja_JP@calendar=japanese", 9999, 12, 31, "令和", 7981},
+        EraRow{"EnglishNames_IcuText", "en_US@calendar=japanese", 1989, 1, 8, "Heisei", 1}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Others, EraAtDate,
+    ::testing::Values(
+        EraRow{"RocFirstYear_IcuText", "zh_TW@calendar=roc", 1912, 1, 1, "民國", 1},
+        EraRow{"RocYearBeforeTheRepublicCountsBack_IcuText", "zh_TW@calendar=roc", 1911, 12, 31,
+               "民國前", 1},
+        EraRow{"RocSecondYearBefore_IcuText", "zh_TW@calendar=roc", 1910, 6, 1, "民國前", 2},
+        EraRow{"RocFirstDayOfTheRange_IcuText", "zh_TW@calendar=roc", 1, 1, 1, "民國前", 1911},
+        EraRow{"RocFirstDayOfTheGrid_IcuText", "zh_TW@calendar=roc", 1980, 1, 1, "民國", 69},
+        EraRow{"GregorianJapanese_IcuText", "ja_JP@calendar=gregorian", 1980, 1, 1, "西暦", 1980},
+        EraRow{"GregorianEnglish_IcuText", "en_US@calendar=gregorian", 1980, 1, 1, "AD", 1980},
+        EraRow{"GregorianFirstDay_IcuText", "en_US@calendar=gregorian", 1, 1, 1, "AD", 1},
+        EraRow{"Buddhist_IcuText", "th_TH@calendar=buddhist", 1980, 1, 1, "พ.ศ.", 2523}),
+    RowName);
+
+TEST(EraAtDate, DatesThatCannotBeRenderedGiveFalse) {
+    const auto calendar = CalendarOrSkip("ja_JP@calendar=japanese");
+    if (calendar == nullptr) {
+        GTEST_SKIP() << "ICU has no Japanese calendar";
+    }
+    struct Date {
+        const char* why;
+        int year, month, day;
+    };
+    for (const Date& date : {Date{"before the first era (Taika, 645)", 644, 12, 31},
+                             Date{"year zero", 0, 1, 1}, Date{"after the range", 10000, 1, 1},
+                             Date{"month thirteen", 1980, 13, 1}, Date{"month zero", 1980, 0, 1},
+                             Date{"February 30", 1980, 2, 30}, Date{"day zero", 1980, 1, 0}}) {
+        std::string name = "untouched";
+        int year = -7;
+        EXPECT_FALSE(calendar->EraName(date.year, date.month, date.day, name)) << date.why;
+        EXPECT_FALSE(calendar->EraYear(date.year, date.month, date.day, year)) << date.why;
+        EXPECT_EQ(name, "untouched") << date.why;
+        EXPECT_EQ(year, -7) << date.why;
+    }
+}
+
+TEST(EraTable, AnEraWithoutANameStillHasYears) {
+    const EraTableCalendar calendar({{DayNumber(1, 1, 1), 1, 1, 1, ""}});
+    std::string name;
+    int year = 0;
+    EXPECT_FALSE(calendar.EraName(1980, 1, 1, name));
+    ASSERT_TRUE(calendar.EraYear(1980, 1, 1, year));
+    EXPECT_EQ(year, 1980);
+}
+
+TEST(EraTable, DatesBeforeTheFirstSpanCannotBeRendered) {
+    // One era from 1912-01-01, counting up from 1.
+    const EraTableCalendar calendar({{DayNumber(1912, 1, 1), 1912, 1, 1, "民國"}});
+    int year = 0;
+    EXPECT_FALSE(calendar.EraYear(1911, 12, 31, year));
+    ASSERT_TRUE(calendar.EraYear(1912, 1, 1, year));
+    EXPECT_EQ(year, 1);
+}
+
+// ICU as the reference: the era and year fields of its calendar, the era name as its
+// formatter writes "G".
+class IcuReference {
+  public:
+    IcuReference(const char* icuLocale, bool prolepticGregorian) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale locale(icuLocale);
+        calendar_.reset(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
+        format_ = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(u"G"), locale, status);
+        if (U_FAILURE(status)) {
+            calendar_.reset();
+            return;
+        }
+        if (prolepticGregorian) {
+            dynamic_cast<icu::GregorianCalendar&>(*calendar_)
+                .setGregorianChange(static_cast<double>(std::numeric_limits<std::int64_t>::min()),
+                                    status);
+        }
+        format_->setCalendar(*calendar_);
+    }
+
+    bool Ok() const { return calendar_ != nullptr; }
+
+    void At(year_month_day date, std::string& name, int& year) {
+        UErrorCode status = U_ZERO_ERROR;
+        const double time = sys_days{date}.time_since_epoch().count() * 86'400'000.0;
+        calendar_->setTime(time, status);
+        year = calendar_->get(UCAL_YEAR, status);
+        icu::UnicodeString text;
+        format_->format(time, text);
+        name.clear();
+        text.toUTF8String(name);
+    }
+
+  private:
+    std::unique_ptr<icu::Calendar> calendar_;
+    std::unique_ptr<icu::SimpleDateFormat> format_;
+};
+
+void SweepAgainstIcu(const char* icuLocale, year_month_day first, year_month_day last, int step,
+                     bool proleptic) {
+    const auto calendar = CalendarOrSkip(icuLocale);
+    IcuReference icu(icuLocale, proleptic);
+    if (calendar == nullptr || !icu.Ok()) {
+        GTEST_SKIP() << "ICU cannot open " << icuLocale;
+    }
+    int mismatches = 0;
+    for (sys_days day = sys_days{first}; day <= sys_days{last} && mismatches < 5;
+         day += std::chrono::days{step}) {
+        const year_month_day date{day};
+        const int y = static_cast<int>(date.year());
+        const int m = static_cast<int>(static_cast<unsigned>(date.month()));
+        const int d = static_cast<int>(static_cast<unsigned>(date.day()));
+        std::string expectedName;
+        int expectedYear = 0;
+        icu.At(date, expectedName, expectedYear);
+        std::string name;
+        int year = 0;
+        const bool named = calendar->EraName(y, m, d, name);
+        const bool counted = calendar->EraYear(y, m, d, year);
+        if (expectedYear < 1) {
+            if (named || counted) {
+                ++mismatches;
+                ADD_FAILURE() << y << "-" << m << "-" << d << ": ICU year " << expectedYear
+                              << " should not be rendered";
+            }
+            continue;
+        }
+        if (!named || !counted || name != expectedName || year != expectedYear) {
+            ++mismatches;
+            ADD_FAILURE() << y << "-" << m << "-" << d << ": table " << name << " " << year
+                          << ", ICU " << expectedName << " " << expectedYear;
+        }
+    }
+}
+
+using std::chrono::year;
+
+// From 1583 on ICU's own calendars are Gregorian, so they are compared unchanged, day by
+// day, over the years the program shows and well beyond.
+TEST(EraSweep, JapaneseMatchesIcuEveryDayFrom1583To2100) {
+    SweepAgainstIcu("ja_JP@calendar=japanese", year{1583} / 1 / 1, year{2100} / 12 / 31, 1, false);
+}
+
+TEST(EraSweep, RocMatchesIcuEveryDayFrom1583To2100) {
+    SweepAgainstIcu("zh_TW@calendar=roc", year{1583} / 1 / 1, year{2100} / 12 / 31, 1, false);
+}
+
+TEST(EraSweep, GregorianMatchesIcuEveryDayFrom1583To2100) {
+    SweepAgainstIcu("ja_JP@calendar=gregorian", year{1583} / 1 / 1, year{2100} / 12 / 31, 1, false);
+}
+
+// Over the whole range the table answers for proleptic Gregorian dates; so does ICU once
+// its Julian calendar is switched off. A step of 3 days meets every era of the ancient
+// Japanese calendar, none of which lasted less than a week.
+TEST(EraSweep, JapaneseMatchesProlepticIcuOverTheWholeRange) {
+    SweepAgainstIcu("ja_JP@calendar=japanese", year{1} / 1 / 1, year{9999} / 12 / 31, 3, true);
+}
+
+TEST(EraSweep, RocMatchesProlepticIcuOverTheWholeRange) {
+    SweepAgainstIcu("zh_TW@calendar=roc", year{1} / 1 / 1, year{9999} / 12 / 31, 5, true);
+}
+
+TEST(EraSweep, BuddhistMatchesProlepticIcuOverTheWholeRange) {
+    SweepAgainstIcu("th_TH@calendar=buddhist", year{1} / 1 / 1, year{9999} / 12 / 31, 5, true);
+}
+
+}  // namespace
+}  // namespace youbi
