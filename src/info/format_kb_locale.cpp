@@ -54,9 +54,12 @@ std::string NumericLocaleName(const char* lcAll, const char* lcNumeric, const ch
     return canonical.data();
 }
 
+#ifndef _WIN32
 NumberSeparators UserNumberSeparators() {
     return NumberSeparatorsOf(
         NumericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
 }
+
+#endif
 
 }  // namespace youbi
