@@ -422,7 +422,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void StringGrid::wheelEvent(QWheelEvent* event) {
-    if (!hasFocus()) {
+    // The wheel belongs to the grid that holds its window's keyboard focus, also while that
+    // window is not the active one: Qt sends the wheel to whatever lies under the pointer.
+    if (window()->focusWidget() != this) {
         event->ignore();
         return;
     }
