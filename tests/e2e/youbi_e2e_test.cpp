@@ -297,9 +297,12 @@ TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickRetu
         << "after a right click on the calendar, 2024 is not the selected year"
         << where("year-month");
     EXPECT_TRUE(isSelected(march)) << "March is not the selected month" << where("year-month");
-    EXPECT_EQ(grab().count({0, 0, 1000, 1000}, [](Rgb p) { return p == kSkyBlue; }),
-              year.width * year.height + march.width * march.height)
-        << "more than the year and the month are selected" << where("year-month");
+    const Image image = grab();
+    auto skyBlueIn = [&](const Box& box) {
+        return image.count(box, [](Rgb p) { return p == kSkyBlue; });
+    };
+    EXPECT_EQ(skyBlueIn({0, 0, image.width(), image.height()}), skyBlueIn(year) + skyBlueIn(march))
+        << "something besides the year and the month is drawn as selected" << where("year-month");
 
     const Box may = {march.x, march.y + 2 * 19, march.width, march.height};
     ASSERT_TRUE(click(centreX(may), centreY(may))) << m_desktop.error();
