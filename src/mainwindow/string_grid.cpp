@@ -1,6 +1,7 @@
 #include "string_grid.h"
 
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -283,8 +284,8 @@ void StringGrid::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     QPainter painter(this);
 
-    const int width = this->width();
-    const int height = this->height();
+    const int width = std::max(this->width(), 2 * g.origin);
+    const int height = std::max(this->height(), 2 * g.origin);
     const int right = std::min(g.cellsRight(), width - g.origin);
     const int bottom = std::min(g.cellsBottom(), height - g.origin);
     const int fixedBottom = std::min(g.fixedBottom(), bottom);
@@ -455,6 +456,12 @@ void StringGrid::focusOutEvent(QFocusEvent* event) {
     m_wheel.reset();
     updateCell(m_current);
     QWidget::focusOutEvent(event);
+}
+
+void StringGrid::hideEvent(QHideEvent* event) {
+    // A hidden grid gets no release; its drag timer must not run on.
+    endDrag();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace youbi

@@ -113,6 +113,7 @@ class StringGrid : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void moveCurrent(GridCell cell, bool notify);
