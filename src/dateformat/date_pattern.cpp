@@ -1,5 +1,6 @@
 #include "date_pattern.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "code_page.h"
@@ -56,12 +57,52 @@ std::size_t CharCount(std::string_view text) {
     return count;
 }
 
-struct Call {
+// One formatting call. Every level formats the same date-time, so the fields are decoded
+// once for the call, on first need, and shared by the levels.
+class Call {
+  public:
+    Call(const DateLocaleTables& tables, DateTime value, PatternOutput& out)
+        : tables(tables),
+          out(out),
+          value_(value),
+          splittable_(std::isfinite(value) && std::fabs(value) < SplittableDays) {}
+
+    const CivilDate& Date() {
+        if (!haveDate_) {
+            date_ = splittable_ ? SplitDate(value_) : CivilDate{0, 0, 0};
+            haveDate_ = true;
+        }
+        return date_;
+    }
+
+    const TimeOfDay& Time() {
+        if (!haveTime_) {
+            time_ = splittable_ ? SplitTime(value_) : TimeOfDay{0, 0, 0, 0};
+            haveTime_ = true;
+        }
+        return time_;
+    }
+
+    // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
+    unsigned Weekday() {
+        if (weekday_ < 0) {
+            weekday_ = splittable_ ? WeekdayNumber(value_) : 0;
+        }
+        return static_cast<unsigned>(weekday_);
+    }
+
     const DateLocaleTables& tables;
-    DateTime value;
-    bool splittable;
     PatternOutput& out;
     int depth = 0;
+
+  private:
+    DateTime value_;
+    bool splittable_;
+    bool haveDate_ = false;
+    bool haveTime_ = false;
+    int weekday_ = -1;
+    CivilDate date_{};
+    TimeOfDay time_{};
 };
 
 class Level {
@@ -80,29 +121,9 @@ class Level {
         return count;
     }
 
-    const CivilDate& Date() {
-        if (!haveDate_) {
-            date_ = call_.splittable ? SplitDate(call_.value) : CivilDate{0, 0, 0};
-            haveDate_ = true;
-        }
-        return date_;
-    }
-
-    const TimeOfDay& Time() {
-        if (!haveTime_) {
-            time_ = call_.splittable ? SplitTime(call_.value) : TimeOfDay{0, 0, 0, 0};
-            haveTime_ = true;
-        }
-        return time_;
-    }
-
-    // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
-    unsigned Weekday() {
-        if (weekday_ < 0) {
-            weekday_ = call_.splittable ? WeekdayNumber(call_.value) : 0;
-        }
-        return static_cast<unsigned>(weekday_);
-    }
+    const CivilDate& Date() { return call_.Date(); }
+    const TimeOfDay& Time() { return call_.Time(); }
+    unsigned Weekday() { return call_.Weekday(); }
 
     void Nested(std::string_view layout);
     void PutHour(std::size_t count);
@@ -117,11 +138,6 @@ class Level {
     std::size_t pos_ = 0;
     char lastLetter_ = ' ';
     bool twelveHour_ = false;
-    bool haveDate_ = false;
-    bool haveTime_ = false;
-    int weekday_ = -1;
-    CivilDate date_{};
-    TimeOfDay time_{};
 };
 
 void Level::Nested(std::string_view layout) {
@@ -191,14 +207,8 @@ void Level::PutAFamily(char starter) {
 }
 
 void Level::PutQuoted(char quote) {
-    const std::size_t end = text_.find(quote, pos_);
-    if (end == std::string_view::npos) {
-        call_.out.PutText(text_.substr(pos_));
-        pos_ = text_.size();
-        return;
-    }
-    call_.out.PutText(text_.substr(pos_, end - pos_));
-    pos_ = end + 1;
+    // The closing quote, when there is one, is consumed with the literal.
+    pos_ = std::min(text_.size(), pos_ + call_.out.PutLiteral(text_.substr(pos_), quote) + 1);
 }
 
 void Level::PutEraName(std::size_t count) {
@@ -372,7 +382,7 @@ std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_vi
                                   DateTime value, FormatBuffer& out) {
     {
         PatternOutput output(out, tables.AnsiCodePage);
-        Call call{tables, value, std::isfinite(value) && std::fabs(value) < SplittableDays, output};
+        Call call(tables, value, output);
         call.depth = 1;
         Level(call, pattern.empty() ? std::string_view("C") : pattern).Run();
     }

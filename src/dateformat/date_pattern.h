@@ -24,13 +24,14 @@ inline constexpr std::size_t MaxFormatBytes = 256;
 // four for its two.
 inline constexpr std::size_t MaxFormatUtf8Bytes = 3 * MaxFormatBytes;
 
-// Room for one formatted text, filled without touching the heap.
+// Room for one formatted text, filled without touching the heap. The bytes are char8_t so
+// that the formatter's stores into them cannot alias its own counters; they read as char.
 struct FormatBuffer {
-    std::array<char, MaxFormatUtf8Bytes + 1> data;  // NUL-terminated after formatting
-    std::size_t size = 0;                           // UTF-8 bytes used
-    std::size_t codePageBytes = 0;                  // the same text measured in the code page
+    std::array<char8_t, MaxFormatUtf8Bytes + 1> data;  // NUL-terminated after formatting
+    std::size_t size = 0;                              // UTF-8 bytes used
+    std::size_t codePageBytes = 0;                     // the same text measured in the code page
 
-    std::string_view Text() const { return {data.data(), size}; }
+    std::string_view Text() const { return {reinterpret_cast<const char*>(data.data()), size}; }
 };
 
 // Formats into `out`, replacing what it held, and returns the number of UTF-8 bytes written.

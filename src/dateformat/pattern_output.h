@@ -3,7 +3,7 @@
 // whole, so that a cut never splits a character and never lets a later, shorter piece in.
 #pragma once
 
-#include <cstring>
+#include <cstddef>
 #include <string_view>
 
 #include "code_page.h"
@@ -13,49 +13,97 @@ namespace youbi {
 
 class PatternOutput {
   public:
-    PatternOutput(FormatBuffer& buffer, int codePage) : buffer_(buffer), codePage_(codePage) {
-        buffer_.size = 0;
-        buffer_.codePageBytes = 0;
-    }
+    PatternOutput(FormatBuffer& buffer, int codePage)
+        : buffer_(buffer), out_(buffer.data.data()), codePage_(codePage) {}
 
     PatternOutput(const PatternOutput&) = delete;
     PatternOutput& operator=(const PatternOutput&) = delete;
 
-    ~PatternOutput() { buffer_.data[buffer_.size] = '\0'; }
-
-    bool Full() const { return full_; }
-
-    void PutAscii(char c) {
-        if (!Reserve(1)) {
-            return;
-        }
-        buffer_.data[buffer_.size++] = c;
+    ~PatternOutput() {
+        out_[size_] = u8'\0';
+        buffer_.size = size_;
+        buffer_.codePageBytes = MaxFormatBytes - room_ - lost_;
     }
 
-    // Text from the pattern or the locale tables: copied character by character, invalid
-    // bytes written as U+FFFD.
-    void PutText(std::string_view text);
+    bool Full() const { return room_ == 0; }
 
-    // At least `minDigits` digits, never cut short by the padding rule, only by the limit.
-    void PutNumber(unsigned value, int minDigits);
+    void PutAscii(char c) {
+        if (room_ == 0) {
+            return;
+        }
+        out_[size_++] = static_cast<char8_t>(c);
+        --room_;
+    }
+
+    // Text from the pattern or the locale tables, character by character; invalid bytes are
+    // written as U+FFFD.
+    void PutText(std::string_view text) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end && room_ != 0) {
+            if (static_cast<unsigned char>(*p) < 0x80) {
+                out_[size_++] = static_cast<char8_t>(*p++);
+                --room_;
+            } else {
+                p = PutNonAscii(p, end);
+            }
+        }
+    }
+
+    // A quoted literal: copies up to the first `quote` and returns its offset in `text`, or
+    // the size of `text` when there is none. Only meaningful while the output is not full.
+    std::size_t PutLiteral(std::string_view text, char quote) {
+        const char* const begin = text.data();
+        const char* p = begin;
+        const char* const end = p + text.size();
+        while (p < end && *p != quote && room_ != 0) {
+            if (static_cast<unsigned char>(*p) < 0x80) {
+                out_[size_++] = static_cast<char8_t>(*p++);
+                --room_;
+            } else {
+                p = PutNonAscii(p, end);
+            }
+        }
+        return static_cast<std::size_t>(p - begin);
+    }
+
+    // At least `minDigits` digits, cut only by the limit, which keeps the leading ones.
+    void PutNumber(unsigned value, int minDigits) {
+        char8_t digits[12];  // backwards: the last digit first
+        std::size_t n = 0;
+        do {
+            digits[n++] = static_cast<char8_t>(u8'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (n < static_cast<std::size_t>(minDigits) && n < sizeof digits) {
+            digits[n++] = u8'0';
+        }
+        const std::size_t taken = n <= room_ ? n : room_;
+        for (std::size_t i = 0; i < taken; ++i) {
+            out_[size_ + i] = digits[n - 1 - i];
+        }
+        size_ += taken;
+        room_ -= taken;
+    }
+
     void PutSignedNumber(int value, int minDigits);
 
   private:
-    bool Reserve(std::size_t codePageBytes) {
-        if (full_ || buffer_.codePageBytes + codePageBytes > MaxFormatBytes) {
-            full_ = true;
-            return false;
-        }
-        buffer_.codePageBytes += codePageBytes;
-        full_ = buffer_.codePageBytes == MaxFormatBytes;
-        return true;
+    // Writes the character at p (p < end, not ASCII) when it fits whole, else stops the output;
+    // returns the position after it.
+    const char* PutNonAscii(const char* p, const char* end);
+
+    void Stop() {
+        lost_ = room_;
+        room_ = 0;
     }
 
-    void PutAsciiRun(const char* text, std::size_t size);
-
     FormatBuffer& buffer_;
+    char8_t* out_;
     int codePage_;
-    bool full_ = false;
+    std::size_t size_ = 0;
+    std::size_t room_ = MaxFormatBytes;
+    std::size_t lost_ = 0;  // room given up at a character that did not fit
 };
 
 }  // namespace youbi
