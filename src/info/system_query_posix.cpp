@@ -77,8 +77,9 @@ std::uint64_t SaturatingProduct(std::uint64_t count, std::uint64_t unit) {
 class RealPosixSystem final : public PosixSystemQuery {
   public:
     bool ReadSmallTextFile(const std::string& path, std::string& content) const override {
-        const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (fd.get() < 0) {
+        const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        struct stat status {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return false;
         }
         // /proc files report a size of 0, so read until the end instead of trusting fstat.
