@@ -223,11 +223,19 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             FormKeyDown();
             return true;
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            // A label ignores the press, which would pass it on to the panel; taking it here
+            // makes the label the receiver of the release.
+            auto* label = qobject_cast<QLabel*>(watched);
+            const bool clickable = label != nullptr && HandlerOf(label) != nullptr;
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                FPressedLabel = qobject_cast<QLabel*>(watched);
+                FPressedLabel = clickable ? label : nullptr;
+            }
+            if (clickable) {
+                return true;
             }
             break;
+        }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             auto* label = qobject_cast<QLabel*>(watched);
@@ -245,17 +253,24 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TInfoForm::Click(QLabel* label) {
+const std::function<void(QObject*)>* TInfoForm::HandlerOf(const QLabel* label) const {
     for (const auto& [owner, handler] : FClickHandlers) {
-        if (owner != label) {
-            continue;
+        if (owner == label) {
+            return &handler;
         }
-        try {
-            handler(label);
-        } catch (const std::exception& error) {
-            FEnvironment.showError(this, error.what());
-        }
+    }
+    return nullptr;
+}
+
+void TInfoForm::Click(QLabel* label) {
+    const std::function<void(QObject*)>* handler = HandlerOf(label);
+    if (handler == nullptr) {
         return;
+    }
+    try {
+        (*handler)(label);
+    } catch (const std::exception& error) {
+        FEnvironment.showError(this, error.what());
     }
 }
 

@@ -90,6 +90,7 @@ class TInfoForm : public QDialog {
     void AutoSize();
     // Runs a label's handler; an error it raises is shown and the window stays open.
     void Click(QLabel* label);
+    const std::function<void(QObject*)>* HandlerOf(const QLabel* label) const;
 
     std::unique_ptr<Ui::InfoForm> FUi;
     std::vector<std::pair<QLabel*, std::function<void(QObject*)>>> FClickHandlers;
