@@ -8,6 +8,7 @@
 #include <unicode/ures.h>
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "date_time.h"
@@ -51,8 +52,16 @@ int CalendarTypeOf(const std::string& calendar) {
 }
 
 // ICU opens any name and quietly serves its root or the process default locale in place of
-// one it has no data for; either would put a stranger's texts into the tables.
+// one it has no data for; either would put a stranger's texts into the tables. The name
+// comes from the environment, so anything but a plain identifier is refused before ICU
+// looks it up.
 bool IcuHasDataFor(const icu::Locale& locale) {
+    for (const char* c = locale.getBaseName(); *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (!(std::isalnum(byte) && byte < 0x80) && byte != '_') {
+            return false;
+        }
+    }
     UErrorCode status = U_ZERO_ERROR;
     UResourceBundle* bundle = ures_open(nullptr, locale.getBaseName(), &status);
     ures_close(bundle);

@@ -236,6 +236,15 @@ TEST_F(IcuDefaultLocale, AnUnknownLocaleTakesTheFallbacksNotTheDefaultLocale) {
     EXPECT_EQ(tables.AnsiCodePage, 1252);
 }
 
+TEST(IcuLocaleItems, NamesThatAreNoLocaleIdentifiersAreUnknown) {
+    for (const char* name : {"ja/JP", "ja JP", "ja_JP/../en_US", "xx"}) {
+        const IcuLocaleSource source(name);
+        EXPECT_FALSE(source.Known()) << name;
+        EXPECT_EQ(source.LanguageId(), 0) << name;
+        EXPECT_EQ(source.Item(LocaleItem::LOCALE_SMONTHNAME1), std::nullopt) << name;
+    }
+}
+
 TEST_F(IcuDefaultLocale, AKnownLocaleIgnoresTheDefaultLocale) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(icu::Locale("de_DE"), status);
