@@ -95,7 +95,7 @@ PhysicalMemory PosixPhysicalMemory(const PosixSystemQuery& system) {
 PhysicalMemory WindowsPhysicalMemory(const WindowsSystemQuery& system) {
     MemoryStatus status{};
     status.dwLength = sizeof(MemoryStatus);
-    system.GlobalMemoryStatus(status);
+    system.QueryMemoryStatus(status);
     return PhysicalMemory{status.dwAvailPhys, status.dwTotalPhys};
 }
 

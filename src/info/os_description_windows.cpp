@@ -120,19 +120,19 @@ const char* ExtendedProductText(const OsVersionInfoEx& info) {
 bool AppendRegistryProductText(const WindowsSystemQuery& system, const OsVersionInfoEx& info,
                                std::string& description) {
     RegistryKey key = 0;
-    if (!system.RegOpenKey(kProductOptionsKey, key)) {
+    if (!system.OpenRegistryKey(kProductOptionsKey, key)) {
         return false;
     }
     std::array<unsigned char, kProductTypeBufferSize> buffer{};
     std::uint32_t size = kProductTypeBufferSize;
     bool read = false;
     try {
-        read = system.RegQueryValue(key, "ProductType", buffer.data(), size);
+        read = system.QueryRegistryValue(key, "ProductType", buffer.data(), size);
     } catch (...) {
-        system.RegCloseKey(key);
+        system.CloseRegistryKey(key);
         throw;
     }
-    system.RegCloseKey(key);
+    system.CloseRegistryKey(key);
     if (!read || size > kProductTypeBufferSize) {
         return false;
     }
@@ -162,9 +162,9 @@ void AppendBuildText(const WindowsSystemQuery& system, const OsVersionInfoEx& in
     const std::string build = std::to_string(info.dwBuildNumber & 0xFFFFu);
     if (info.dwMajorVersion == 4 && EqualIgnoringAsciiCase(servicePack, "Service Pack 6")) {
         RegistryKey key = 0;
-        if (system.RegOpenKey(kHotfixQ246009Key, key)) {
+        if (system.OpenRegistryKey(kHotfixQ246009Key, key)) {
             description += "Service Pack 6a (Build " + build + ")";
-            system.RegCloseKey(key);
+            system.CloseRegistryKey(key);
             return;
         }
     }
@@ -193,10 +193,10 @@ void DescribeDetailedWindows(const WindowsSystemQuery& system, std::string& desc
     description = "Unknown";
     OsVersionInfoEx info{};
     info.dwOSVersionInfoSize = kOsVersionInfoExSize;
-    const bool extended = system.GetVersionEx(info);
+    const bool extended = system.QueryVersionEx(info);
     if (!extended) {
         info.dwOSVersionInfoSize = kOsVersionInfoSize;
-        if (!system.GetVersionEx(info)) {
+        if (!system.QueryVersionEx(info)) {
             return;
         }
     }
@@ -225,7 +225,7 @@ void DescribeBasicWindows(const WindowsSystemQuery& system, std::string& descrip
     OsVersionInfoEx info{};
     info.dwOSVersionInfoSize = kOsVersionInfoSize;
     // A failed query leaves the record zeroed, which still makes a text.
-    if (!system.GetVersionEx(info)) {
+    if (!system.QueryVersionEx(info)) {
         info = OsVersionInfoEx{};
     }
     std::string platformText;

@@ -82,7 +82,7 @@ BOOL QueryVersion(OSVERSIONINFOEXA& native) {
 
 class RealWindowsSystem final : public WindowsSystemQuery {
   public:
-    bool GetVersionEx(OsVersionInfoEx& info) const override {
+    bool QueryVersionEx(OsVersionInfoEx& info) const override {
         const bool extended = info.dwOSVersionInfoSize == kOsVersionInfoExSize;
         OSVERSIONINFOEXA native{};
         native.dwOSVersionInfoSize = extended ? sizeof(OSVERSIONINFOEXA) : sizeof(OSVERSIONINFOA);
@@ -104,7 +104,7 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         return true;
     }
 
-    bool RegOpenKey(const std::string& subKey, RegistryKey& key) const override {
+    bool OpenRegistryKey(const std::string& subKey, RegistryKey& key) const override {
         HKEY handle = nullptr;
         if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_QUERY_VALUE, &handle) !=
             ERROR_SUCCESS) {
@@ -114,8 +114,8 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         return true;
     }
 
-    bool RegQueryValue(RegistryKey key, const std::string& valueName, unsigned char* data,
-                       std::uint32_t& size) const override {
+    bool QueryRegistryValue(RegistryKey key, const std::string& valueName, unsigned char* data,
+                            std::uint32_t& size) const override {
         DWORD stored = size;
         const LONG result = ::RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.c_str(),
                                                nullptr, nullptr, data, &stored);
@@ -123,9 +123,11 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         return result == ERROR_SUCCESS;
     }
 
-    void RegCloseKey(RegistryKey key) const override { ::RegCloseKey(reinterpret_cast<HKEY>(key)); }
+    void CloseRegistryKey(RegistryKey key) const override {
+        ::RegCloseKey(reinterpret_cast<HKEY>(key));
+    }
 
-    void GlobalMemoryStatus(MemoryStatus& status) const override {
+    void QueryMemoryStatus(MemoryStatus& status) const override {
         // The counts are SIZE_T: all 64 bits of them on 64-bit Windows.
         MEMORYSTATUS native{};
         native.dwLength = sizeof native;
@@ -139,7 +141,7 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         status.dwAvailVirtual = native.dwAvailVirtual;
     }
 
-    std::uint32_t GetFileVersionInfoSize(const std::string& path) const override {
+    std::uint32_t FileVersionInfoSize(const std::string& path) const override {
         std::string ansiPath;
         if (!AnsiPath(path, ansiPath)) {
             return 0;
@@ -148,8 +150,8 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         return ::GetFileVersionInfoSizeA(ansiPath.c_str(), &unused);
     }
 
-    bool GetFileVersionInfo(const std::string& path, std::uint32_t size,
-                            void* data) const override {
+    bool ReadFileVersionInfo(const std::string& path, std::uint32_t size,
+                             void* data) const override {
         std::string ansiPath;
         if (!AnsiPath(path, ansiPath)) {
             return false;
@@ -157,8 +159,8 @@ class RealWindowsSystem final : public WindowsSystemQuery {
         return ::GetFileVersionInfoA(ansiPath.c_str(), 0, size, data) != FALSE;
     }
 
-    bool VerQueryValue(const void* block, const std::string& subBlock, const void*& value,
-                       std::uint32_t& length) const override {
+    bool QueryVersionValue(const void* block, const std::string& subBlock, const void*& value,
+                           std::uint32_t& length) const override {
         LPVOID found = nullptr;
         UINT foundLength = 0;
         if (!::VerQueryValueA(block, subBlock.c_str(), &found, &foundLength)) {

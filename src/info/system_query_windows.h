@@ -53,27 +53,29 @@ struct MemoryStatus {
 
 using RegistryKey = std::uintptr_t;
 
+// The methods are named apart from the calls they stand for: windows.h defines most of those
+// names as macros, which would rename the methods in some translation units only.
 class WindowsSystemQuery {
   public:
     virtual ~WindowsSystemQuery() = default;
     // GetVersionExA; reads info.dwOSVersionInfoSize to choose the record. True when filled.
-    virtual bool GetVersionEx(OsVersionInfoEx& info) const = 0;
+    virtual bool QueryVersionEx(OsVersionInfoEx& info) const = 0;
     // RegOpenKeyExA under HKEY_LOCAL_MACHINE for KEY_QUERY_VALUE. True when opened.
-    virtual bool RegOpenKey(const std::string& subKey, RegistryKey& key) const = 0;
+    virtual bool OpenRegistryKey(const std::string& subKey, RegistryKey& key) const = 0;
     // RegQueryValueExA: size holds the buffer's size and comes back as the bytes stored.
-    virtual bool RegQueryValue(RegistryKey key, const std::string& valueName, unsigned char* data,
-                               std::uint32_t& size) const = 0;
-    virtual void RegCloseKey(RegistryKey key) const = 0;
+    virtual bool QueryRegistryValue(RegistryKey key, const std::string& valueName,
+                                    unsigned char* data, std::uint32_t& size) const = 0;
+    virtual void CloseRegistryKey(RegistryKey key) const = 0;
     // GlobalMemoryStatus; status.dwLength is set by the caller.
-    virtual void GlobalMemoryStatus(MemoryStatus& status) const = 0;
+    virtual void QueryMemoryStatus(MemoryStatus& status) const = 0;
     // GetFileVersionInfoSizeA: 0 when the file has no version block.
-    virtual std::uint32_t GetFileVersionInfoSize(const std::string& path) const = 0;
+    virtual std::uint32_t FileVersionInfoSize(const std::string& path) const = 0;
     // GetFileVersionInfoA into a buffer of the size given.
-    virtual bool GetFileVersionInfo(const std::string& path, std::uint32_t size,
-                                    void* data) const = 0;
-    // VerQueryValueA over the block read by GetFileVersionInfo.
-    virtual bool VerQueryValue(const void* block, const std::string& subBlock, const void*& value,
-                               std::uint32_t& length) const = 0;
+    virtual bool ReadFileVersionInfo(const std::string& path, std::uint32_t size,
+                                     void* data) const = 0;
+    // VerQueryValueA over the block read by ReadFileVersionInfo.
+    virtual bool QueryVersionValue(const void* block, const std::string& subBlock,
+                                   const void*& value, std::uint32_t& length) const = 0;
 };
 
 #ifdef _WIN32

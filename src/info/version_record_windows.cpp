@@ -10,16 +10,16 @@ namespace youbi {
 
 void ReadWindowsFileVersion(const WindowsSystemQuery& system, const std::string& path,
                             std::string& versionText) {
-    const std::uint32_t size = system.GetFileVersionInfoSize(path);
+    const std::uint32_t size = system.FileVersionInfoSize(path);
     if (size == 0) {
         return;
     }
     // The vector frees the block on every way out, exceptions included.
     std::vector<unsigned char> block(size);
-    system.GetFileVersionInfo(path, size, block.data());
+    system.ReadFileVersionInfo(path, size, block.data());
     const void* value = nullptr;
     std::uint32_t length = 0;
-    if (!system.VerQueryValue(block.data(), std::string(kFileVersionQuery), value, length)) {
+    if (!system.QueryVersionValue(block.data(), std::string(kFileVersionQuery), value, length)) {
         return;
     }
     const auto* text = static_cast<const unsigned char*>(value);

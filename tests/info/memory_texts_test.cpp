@@ -159,24 +159,24 @@ class FakeWindowsMemory : public WindowsSystemQuery {
     MemoryStatus answer{};
     mutable MemoryStatus seen{};
 
-    bool GetVersionEx(OsVersionInfoEx&) const override { return false; }
-    bool RegOpenKey(const std::string&, RegistryKey&) const override { return false; }
-    bool RegQueryValue(RegistryKey, const std::string&, unsigned char*,
-                       std::uint32_t&) const override {
+    bool QueryVersionEx(OsVersionInfoEx&) const override { return false; }
+    bool OpenRegistryKey(const std::string&, RegistryKey&) const override { return false; }
+    bool QueryRegistryValue(RegistryKey, const std::string&, unsigned char*,
+                            std::uint32_t&) const override {
         return false;
     }
-    void RegCloseKey(RegistryKey) const override {}
-    void GlobalMemoryStatus(MemoryStatus& status) const override {
+    void CloseRegistryKey(RegistryKey) const override {}
+    void QueryMemoryStatus(MemoryStatus& status) const override {
         seen = status;
         status.dwAvailPhys = answer.dwAvailPhys;
         status.dwTotalPhys = answer.dwTotalPhys;
     }
-    std::uint32_t GetFileVersionInfoSize(const std::string&) const override { return 0; }
-    bool GetFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
+    std::uint32_t FileVersionInfoSize(const std::string&) const override { return 0; }
+    bool ReadFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
         return false;
     }
-    bool VerQueryValue(const void*, const std::string&, const void*&,
-                       std::uint32_t&) const override {
+    bool QueryVersionValue(const void*, const std::string&, const void*&,
+                           std::uint32_t&) const override {
         return false;
     }
 };

@@ -49,7 +49,7 @@ class FakeWindows : public WindowsSystemQuery {
     mutable int openKeys = 0;
     mutable std::vector<std::uint32_t> versionQueries;
 
-    bool GetVersionEx(OsVersionInfoEx& info) const override {
+    bool QueryVersionEx(OsVersionInfoEx& info) const override {
         versionQueries.push_back(info.dwOSVersionInfoSize);
         if (throwOnVersion) {
             throw std::runtime_error("version query");
@@ -64,7 +64,7 @@ class FakeWindows : public WindowsSystemQuery {
         info.dwOSVersionInfoSize = size;
         return true;
     }
-    bool RegOpenKey(const std::string& subKey, RegistryKey& key) const override {
+    bool OpenRegistryKey(const std::string& subKey, RegistryKey& key) const override {
         const auto found = keys.find(subKey);
         if (found == keys.end()) {
             return false;
@@ -73,8 +73,8 @@ class FakeWindows : public WindowsSystemQuery {
         ++openKeys;
         return true;
     }
-    bool RegQueryValue(RegistryKey key, const std::string& valueName, unsigned char* data,
-                       std::uint32_t& size) const override {
+    bool QueryRegistryValue(RegistryKey key, const std::string& valueName, unsigned char* data,
+                            std::uint32_t& size) const override {
         if (throwOnRegistryRead) {
             throw std::runtime_error("registry read");
         }
@@ -86,14 +86,14 @@ class FakeWindows : public WindowsSystemQuery {
         size = value.reportedSize.value_or(static_cast<std::uint32_t>(value.bytes.size()));
         return true;
     }
-    void RegCloseKey(RegistryKey) const override { --openKeys; }
-    void GlobalMemoryStatus(MemoryStatus&) const override {}
-    std::uint32_t GetFileVersionInfoSize(const std::string&) const override { return 0; }
-    bool GetFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
+    void CloseRegistryKey(RegistryKey) const override { --openKeys; }
+    void QueryMemoryStatus(MemoryStatus&) const override {}
+    std::uint32_t FileVersionInfoSize(const std::string&) const override { return 0; }
+    bool ReadFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
         return false;
     }
-    bool VerQueryValue(const void*, const std::string&, const void*&,
-                       std::uint32_t&) const override {
+    bool QueryVersionValue(const void*, const std::string&, const void*&,
+                           std::uint32_t&) const override {
         return false;
     }
 };

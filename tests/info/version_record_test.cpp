@@ -12,6 +12,7 @@
 
 #include "system_texts.h"
 #include "version_record.h"
+#include "version_record_windows.h"
 
 namespace youbi {
 namespace {
@@ -266,6 +267,90 @@ TEST(VersionRecordScanLimits, UnreadableFileGivesNoText) {
     MemoryFile file(kOwnRecord);
     file.failReads = true;
     EXPECT_EQ(ReadFileVersion(file), "");
+}
+
+// The version resource calls of Windows: a block of the size the file reports, and a query
+// that hands back a pointer into it.
+class FakeVersionResource : public WindowsSystemQuery {
+  public:
+    Bytes block;                      // what the file's version block holds
+    std::ptrdiff_t valueOffset = -1;  // where the query points, -1 when it finds nothing
+    mutable std::string askedFor;
+    mutable bool bufferWasZeroed = false;
+
+    bool QueryVersionEx(OsVersionInfoEx&) const override { return false; }
+    bool OpenRegistryKey(const std::string&, RegistryKey&) const override { return false; }
+    bool QueryRegistryValue(RegistryKey, const std::string&, unsigned char*,
+                            std::uint32_t&) const override {
+        return false;
+    }
+    void CloseRegistryKey(RegistryKey) const override {}
+    void QueryMemoryStatus(MemoryStatus&) const override {}
+    std::uint32_t FileVersionInfoSize(const std::string&) const override {
+        return static_cast<std::uint32_t>(block.size());
+    }
+    bool ReadFileVersionInfo(const std::string&, std::uint32_t size, void* data) const override {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        bufferWasZeroed = std::all_of(bytes, bytes + size, [](unsigned char b) { return b == 0; });
+        std::memcpy(data, block.data(), std::min<std::size_t>(size, block.size()));
+        return true;
+    }
+    bool QueryVersionValue(const void* data, const std::string& subBlock, const void*& value,
+                           std::uint32_t& length) const override {
+        askedFor = subBlock;
+        if (valueOffset < 0) {
+            return false;
+        }
+        value = static_cast<const unsigned char*>(data) + valueOffset;
+        length = 8;
+        return true;
+    }
+};
+
+Bytes Block(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(WindowsVersionResource, TakesTheFileVersionOfTheJapaneseTable) {
+    FakeVersionResource windows;
+    windows.block = Block(std::string("header..0.6.9.1\0tail", 21));
+    windows.valueOffset = 8;
+    std::string text;
+    ReadWindowsFileVersion(windows, "C:\\youbi\\DATES.EXE", text);
+    EXPECT_EQ(text, "0.6.9.1");
+    EXPECT_EQ(windows.askedFor, "StringFileInfo\\041103A4\\FileVersion");
+    EXPECT_TRUE(windows.bufferWasZeroed);
+}
+
+TEST(WindowsVersionResource, LeavesTheTextAloneWhenThereIsNoVersion) {
+    struct Row {
+        const char* why;
+        Bytes block;
+        std::ptrdiff_t valueOffset;
+    };
+    const std::vector<Row> rows = {
+        {"file without a version block", {}, 0},
+        {"no FileVersion under 041103A4", Block("0.6.9.1"), -1},
+        {"query pointing past the block", Block("0.6.9.1"), 7},
+        {"query pointing far past the block", Block("0.6.9.1"), 4096},
+    };
+    for (const Row& row : rows) {
+        FakeVersionResource windows;
+        windows.block = row.block;
+        windows.valueOffset = row.valueOffset;
+        std::string text = "kept";
+        ReadWindowsFileVersion(windows, "C:\\youbi\\DATES.EXE", text);
+        EXPECT_EQ(text, "kept") << row.why;
+    }
+}
+
+TEST(WindowsVersionResource, UnterminatedTextStopsAtTheEndOfTheBlock) {
+    FakeVersionResource windows;
+    windows.block = Block("xx0.6.9.1");
+    windows.valueOffset = 2;
+    std::string text;
+    ReadWindowsFileVersion(windows, "DATES.EXE", text);
+    EXPECT_EQ(text, "0.6.9.1");
 }
 
 // Files on disk, read through the public routine.
