@@ -31,8 +31,7 @@ QSize AccelLabel::sizeHint() const {
 }
 
 void AccelLabel::FitToText() {
-    // The height is the layout's; only the width follows the text.
-    resize(sizeHint().width(), height());
+    resize(sizeHint());
 }
 
 void AccelLabel::paintEvent(QPaintEvent*) {

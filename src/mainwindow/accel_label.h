@@ -1,6 +1,7 @@
 // A one-line label that draws "&" as a mnemonic prefix (the next character underlined, "&&"
 // as one "&") but keeps its caption exactly as it was set, so what is copied from it is
-// what the program produced, not what is drawn. Its width follows the drawn text.
+// what the program produced, not what is drawn. Its size follows the drawn text, the
+// height included, so the mnemonic underline below the baseline stays inside the label.
 #pragma once
 
 #include <QString>
@@ -14,7 +15,8 @@ class AccelLabel : public QWidget {
     explicit AccelLabel(QWidget* parent = nullptr);
 
     QString caption() const { return FCaption; }
-    // Redraws and resizes the label to the drawn text; an empty caption is one blank wide.
+    // Redraws and resizes the label to the drawn text; an empty caption is one blank wide
+    // and one line high.
     void setCaption(const QString& caption);
 
     QSize sizeHint() const override;

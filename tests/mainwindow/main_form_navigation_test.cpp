@@ -1,0 +1,225 @@
+// Choosing years, months and days with the mouse, the keys and the wheel, and where each
+// choice leaves the pages, the calendar and the selected date.
+#include <gtest/gtest.h>
+
+#include "support/form_harness.h"
+
+namespace youbi {
+namespace {
+
+using testing::At;
+using testing::FormHarness;
+using testing::Serial;
+
+constexpr int YearMonth = 0;
+constexpr int Day = 1;
+
+// May 2024 starts on a Wednesday: the calendar runs from Sunday 28 April (column 0, row 1)
+// to Saturday 8 June (column 6, row 6). Start-up selects 28 April.
+class Navigation : public testing::JapaneseLocaleTest {
+  protected:
+    void SetUp() override {
+        testing::JapaneseLocaleTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
+        harness->ShowActive();
+    }
+
+    // The month the calendar shows: the one whose first day is a positive serial in row 1.
+    DateTime ShownFirst() const {
+        StringGrid* calendar = harness->Calendar();
+        for (int column = 0; column < 7; ++column) {
+            const QString text = calendar->cell(column, 1);
+            if (text.toDouble() > 0 && SplitDate(text.toDouble()).day == 1) {
+                return text.toDouble();
+            }
+        }
+        return Serial(calendar->cell(0, 1));  // begins on a Sunday
+    }
+
+    void ChooseMonth(int month) {
+        harness->OpenPage(YearMonth);
+        harness->ClickCell(harness->Month(), 0, month - 1);
+    }
+
+    std::unique_ptr<FormHarness> harness;
+};
+
+TEST_F(Navigation, ChoosingTheMonthAlreadyShownRewritesNothingButReturnsToDay) {
+    harness->ClickCell(harness->Calendar(), 3, 3);
+    ASSERT_EQ(harness->Selected(), "2024/05/15(Wed)");
+    ChooseMonth(5);
+    EXPECT_EQ(harness->Page(), Day);
+    EXPECT_EQ(harness->Selected(), "2024/05/15(Wed)");
+    EXPECT_EQ(ShownFirst(), At(2024, 5, 1));
+}
+
+TEST_F(Navigation, AGreyDayMakesItsMonthAlreadyChosenUntilAnotherMonthIsPicked) {
+    harness->ClickCell(harness->Calendar(), 0, 1);  // 28 April, grey
+    ASSERT_EQ(harness->Selected(), "2024/04/28(Sun)");
+    ChooseMonth(4);
+    EXPECT_EQ(harness->Page(), Day);
+    EXPECT_EQ(ShownFirst(), At(2024, 5, 1)) << "the calendar stays on May";
+    EXPECT_EQ(harness->Month()->row(), 3) << "while the month grid names April";
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)");
+
+    ChooseMonth(6);
+    ChooseMonth(4);
+    EXPECT_EQ(ShownFirst(), At(2024, 4, 1));
+}
+
+TEST_F(Navigation, AnotherMonthKeepsTheSelectedPosition) {
+    harness->ClickCell(harness->Calendar(), 4, 3);
+    ASSERT_EQ(harness->Selected(), "2024/05/16(Thu)");
+    ChooseMonth(8);
+    EXPECT_EQ(harness->Calendar()->col(), 4);
+    EXPECT_EQ(harness->Calendar()->row(), 3);
+    EXPECT_EQ(harness->Selected(), "2024/08/15(Thu)");
+}
+
+TEST_F(Navigation, TheKeptPositionCanNameAGreyDayOfTheNewLayout) {
+    harness->ClickCell(harness->Calendar(), 6, 6);
+    ASSERT_EQ(harness->Selected(), "2024/06/08(Sat)");
+    ChooseMonth(2);
+    EXPECT_EQ(ShownFirst(), At(2024, 2, 1));
+    EXPECT_EQ(harness->Selected(), "2024/03/09(Sat)");
+    EXPECT_LT(harness->Calendar()->cell(6, 6).toInt(), 0);
+}
+
+TEST_F(Navigation, AYearRewritesTheCalendarAndStaysOnYearMonth) {
+    harness->OpenPage(YearMonth);
+    harness->ClickCell(harness->Year(), 0, 8);  // 2020
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(ShownFirst(), At(2020, 5, 1));
+    EXPECT_EQ(harness->Selected(), "2020/04/26(Sun)");
+}
+
+TEST_F(Navigation, TheCurrentYearAgainWhileAGreyDayIsSelectedChangesNothingVisible) {
+    harness->OpenPage(YearMonth);
+    harness->ClickCell(harness->Year(), 4, 8);  // 2024, already current
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(ShownFirst(), At(2024, 5, 1));
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)");
+}
+
+TEST_F(Navigation, TheHeaderRowSelectsNothingButItsRightClickStillLeadsToYearMonth) {
+    harness->ClickCell(harness->Calendar(), 3, 3);
+    harness->ClickCell(harness->Calendar(), 2, 0);
+    EXPECT_EQ(harness->Selected(), "2024/05/15(Wed)");
+    EXPECT_EQ(harness->Calendar()->row(), 3);
+    EXPECT_EQ(harness->Page(), Day);
+
+    harness->ClickCell(harness->Calendar(), 2, 0, Qt::RightButton);
+    EXPECT_EQ(harness->Page(), YearMonth);
+}
+
+TEST_F(Navigation, ARightClickOnADayLeadsToYearMonthWithoutSelectingIt) {
+    harness->ClickCell(harness->Calendar(), 5, 5, Qt::RightButton);
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)");
+    EXPECT_TRUE(harness->Year()->hasFocus()) << "the focus follows to the page's first control";
+}
+
+TEST_F(Navigation, ARightClickOnTheMonthGridOnlyTakesTheFocus) {
+    harness->OpenPage(YearMonth);
+    harness->ClickCell(harness->Month(), 0, 9, Qt::RightButton);
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(harness->Month()->row(), 4);
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)");
+    EXPECT_TRUE(harness->Month()->hasFocus());
+}
+
+TEST_F(Navigation, ALeftClickOnAMonthMovesTheFocusToTheCalendar) {
+    ChooseMonth(7);
+    EXPECT_EQ(harness->Page(), Day);
+    EXPECT_TRUE(harness->Calendar()->hasFocus());
+}
+
+TEST_F(Navigation, RightClicksOnTheYearGridToggleTheEraDisplayAndChooseNothing) {
+    harness->OpenPage(YearMonth);
+    StringGrid* year = harness->Year();
+    harness->ClickCell(year, 1, 1, Qt::RightButton);
+    EXPECT_EQ(year->tag(), 1);
+    EXPECT_EQ(year->col(), 4);
+    EXPECT_EQ(year->row(), 8);
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(ShownFirst(), At(2024, 5, 1));
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)");
+
+    harness->ClickCell(year, 1, 1, Qt::RightButton);
+    EXPECT_EQ(year->tag(), 0);
+}
+
+TEST_F(Navigation, ARightDoubleClickTogglesTwice) {
+    harness->OpenPage(YearMonth);
+    StringGrid* year = harness->Year();
+    QTest::mouseDClick(year, Qt::RightButton, {}, year->cellRect(2, 2).center());
+    EXPECT_EQ(year->tag(), 0);
+}
+
+TEST_F(Navigation, OneKeyOrWheelNotchInTheMonthGridChoosesAndReturnsToDay) {
+    harness->OpenPage(YearMonth);
+    harness->Month()->setFocus();
+    QTest::keyClick(harness->Month(), Qt::Key_Down);
+    EXPECT_EQ(harness->Page(), Day);
+    EXPECT_EQ(ShownFirst(), At(2024, 6, 1));
+
+    harness->OpenPage(YearMonth);
+    harness->Month()->setFocus();
+    harness->Wheel(harness->Month(), 1);
+    EXPECT_EQ(harness->Page(), Day);
+    EXPECT_EQ(ShownFirst(), At(2024, 7, 1));
+}
+
+TEST_F(Navigation, YearGridKeysMoveFiveYearsUpOrDownAndOneSideways) {
+    harness->OpenPage(YearMonth);
+    StringGrid* year = harness->Year();
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_Up);
+    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(ShownFirst(), At(2019, 5, 1));
+    EXPECT_EQ(harness->Selected(), "2019/04/28(Sun)");
+    QTest::keyClick(year, Qt::Key_Left);
+    EXPECT_EQ(ShownFirst(), At(2018, 5, 1));
+    EXPECT_EQ(harness->Selected(), "2018/04/29(Sun)");
+    EXPECT_EQ(harness->Page(), YearMonth);
+}
+
+TEST_F(Navigation, CalendarKeysAndWheelNeverReachTheHeaderAndSelectEachNewDay) {
+    StringGrid* calendar = harness->Calendar();
+    calendar->setFocus();
+    QTest::keyClick(calendar, Qt::Key_Up);
+    EXPECT_EQ(calendar->row(), 1);
+    QTest::keyClick(calendar, Qt::Key_Down);
+    EXPECT_EQ(harness->Selected(), "2024/05/05(Sun)");
+    QTest::keyClick(calendar, Qt::Key_Right);
+    EXPECT_EQ(harness->Selected(), "2024/05/06(Mon)");
+    harness->Wheel(calendar, 2);
+    EXPECT_EQ(harness->Selected(), "2024/05/20(Mon)");
+    harness->Wheel(calendar, -9);
+    EXPECT_EQ(calendar->row(), 1);
+    EXPECT_EQ(harness->Selected(), "2024/04/29(Mon)");
+}
+
+TEST_F(Navigation, DraggingSelectsOnlyTheCellUnderTheReleaseOnce) {
+    StringGrid* calendar = harness->Calendar();
+    QTest::mousePress(calendar, Qt::LeftButton, {}, calendar->cellRect(1, 2).center());
+    QTest::mouseMove(calendar, calendar->cellRect(3, 4).center());
+    EXPECT_EQ(calendar->col(), 3) << "the highlight follows the pointer";
+    EXPECT_EQ(calendar->row(), 4);
+    EXPECT_EQ(harness->Selected(), "2024/04/28(Sun)") << "no text before the release";
+    QTest::mouseRelease(calendar, Qt::LeftButton, {}, calendar->cellRect(3, 4).center());
+    EXPECT_EQ(harness->Selected(), "2024/05/22(Wed)");
+}
+
+TEST_F(Navigation, ThePageButtonsReachEveryPage) {
+    for (const int page : {0, 2, 1}) {
+        harness->OpenPage(page);
+        EXPECT_EQ(harness->Page(), page);
+    }
+}
+
+}  // namespace
+}  // namespace youbi

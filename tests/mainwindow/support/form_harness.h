@@ -1,0 +1,139 @@
+// A main window on a pinned clock, a pinned Japanese locale and a clipboard that remembers
+// what it was given, driven through real mouse, key and wheel events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accel_label.h"
+#include "date_locale.h"
+#include "date_time.h"
+#include "locale_tables.h"
+#include "main_form.h"
+#include "string_grid.h"
+#include "text_clipboard.h"
+
+namespace youbi::testing {
+
+class FakeClipboard final : public TextClipboard {
+  public:
+    bool SetText(const QString& text) override {
+        ++attempts;
+        if (locked) {
+            return false;
+        }
+        texts.push_back(text);
+        return true;
+    }
+    QString Current() const { return texts.empty() ? QString() : texts.back(); }
+
+    bool locked = false;
+    int attempts = 0;
+    std::vector<QString> texts;
+};
+
+// Loads the Japanese tables into the process-wide locale; false when ICU lacks them.
+inline bool PinJapaneseLocale() {
+    DateLocale() = LoadDateLocaleFor("ja_JP");
+    return DateLocale().ShortWeekdayNames[1] == "日" && DateLocale().Era != nullptr;
+}
+
+inline DateTime At(int year, int month, int day, double fractionOfDay = 0.0) {
+    return MakeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                    static_cast<std::uint16_t>(day)) +
+           fractionOfDay;
+}
+
+inline DateTime Serial(const QString& cellText) {
+    return static_cast<DateTime>(std::abs(ParseIntegerOr(cellText.toStdString(), 0)));
+}
+
+class FormHarness {
+  public:
+    explicit FormHarness(DateTime now)
+        : clock(std::make_shared<DateTime>(now)), clipboard(std::make_shared<FakeClipboard>()) {
+        auto reading = clock;
+        form = std::make_unique<TMainForm>([reading] { return *reading; }, clipboard);
+    }
+
+    void Show() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Key and focus tests need the window to be the active one.
+    void ShowActive() {
+        Show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename Widget>
+    Widget* Find(const char* name) const {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
+    StringGrid* Year() const { return Grid("GridYear"); }
+    StringGrid* Month() const { return Grid("GridMonth"); }
+    StringGrid* Calendar() const { return Grid("GridCalendar"); }
+    QTabWidget* Pages() const { return Find<QTabWidget>("PageControl1"); }
+    QLineEdit* Edit(int n) const { return Find<QLineEdit>(("Edit" + std::to_string(n)).c_str()); }
+    AccelLabel* Label(int n) const {
+        return Find<AccelLabel>(("Label" + std::to_string(n)).c_str());
+    }
+    QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
+
+    int Page() const { return Pages()->currentIndex(); }
+    std::string Text(int n) const { return Label(n)->caption().toStdString(); }
+    // The selected date as the first default pattern renders it, "yyyy/mm/dd(aaa)".
+    std::string Selected() const { return Text(1); }
+    DateTime CurrentCalendarDay() const {
+        StringGrid* grid = Calendar();
+        return Serial(grid->cell(grid->col(), grid->row()));
+    }
+
+    void OpenPage(int index) {
+        QTabBar* bar = Pages()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    void ClickCell(StringGrid* grid, int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(grid, button, {}, grid->cellRect(column, row).center());
+    }
+    void Wheel(StringGrid* grid, int notches) {
+        // Positive notches turn the wheel towards the user, which moves down.
+        const QPointF where = grid->rect().center();
+        QWheelEvent event(where, grid->mapToGlobal(where), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &event);
+    }
+
+    std::shared_ptr<DateTime> clock;
+    std::shared_ptr<FakeClipboard> clipboard;
+    std::unique_ptr<TMainForm> form;
+};
+
+// Pins the Japanese locale for every test and restores nothing: each test loads it afresh.
+class JapaneseLocaleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!PinJapaneseLocale()) {
+            GTEST_SKIP() << "ICU has no Japanese day names or era calendar here";
+        }
+    }
+};
+
+}  // namespace youbi::testing
