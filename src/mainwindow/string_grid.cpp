@@ -350,9 +350,12 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         setFocus(Qt::MouseFocusReason);
     }
     event->accept();
-    if (event->button() != Qt::LeftButton || m_dragging) {
+    if (event->button() != Qt::LeftButton) {
         return;
     }
+    // A left press cannot come while the left button is held, so a drag still open here lost
+    // its release somewhere else and is over.
+    endDrag();
     const QPoint point = event->position().toPoint();
     const auto cell = m_geometry.nonFixedCellAt(point.x(), point.y());
     if (!cell) {

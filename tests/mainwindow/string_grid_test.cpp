@@ -270,6 +270,17 @@ TEST_F(CalendarGridTest, LosingTheFocusEndsADragWithoutSelection) {
     EXPECT_THAT(log, ElementsAre("mouseUp left"));
 }
 
+TEST_F(CalendarGridTest, PressAfterALostReleaseStartsAfresh) {
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 3));
+    QTest::mouseMove(grid, centre(3, 0));
+    ASSERT_TRUE(dragTimer()->isActive());
+    // The release went to another window; the next press lands on the header.
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(5, 0));
+    EXPECT_FALSE(dragTimer()->isActive());
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(5, 0));
+    EXPECT_THAT(log, ElementsAre("mouseUp left"));
+}
+
 struct KeyCase {
     std::string name;
     GridCell start;
