@@ -129,120 +129,56 @@ std::string IcuLocaleId(std::string_view posixName) {
 int WindowsAnsiCodePage(int languageId) {
     const int primary = languageId & 0x3FF;
     const int sub = languageId >> 10;
+    // Languages whose script, and so whose code page, depends on the sublanguage.
     switch (primary) {
-        case 0x11:
-            return 932;
-        case 0x12:
-            return 949;
         case 0x04:  // Chinese: Taiwan, Hong Kong, Macao and neutral Traditional
             return sub == 1 || sub == 3 || sub == 5 || sub == 0x1F ? 950 : 936;
-        case 0x1E:
-            return 874;
-        case 0x05:
-        case 0x0E:
-        case 0x15:
-        case 0x18:
-        case 0x1B:
-        case 0x1C:
-        case 0x24:
-        case 0x42:
-            return 1250;
-        case 0x1A:  // Croatian, Serbian, Bosnian: the Cyrillic ones by sublanguage
+        case 0x1A:  // Croatian, Serbian, Bosnian
             return sub == 3 || sub == 7 || sub == 8 || sub == 0xA || sub == 0xC || sub == 0x19 ||
                            sub == 0x1B
                        ? 1251
                        : 1250;
-        case 0x02:
-        case 0x19:
-        case 0x22:
-        case 0x23:
-        case 0x28:
-        case 0x2F:
-        case 0x3F:
-        case 0x40:
-        case 0x44:
-        case 0x6D:
-        case 0x85:
-            return 1251;
-        case 0x50:  // Mongolian: Cyrillic, or the traditional script in Unicode only
-            return sub == 2 || sub == 0x1F ? 0 : 1251;
-        case 0x08:
-            return 1253;
-        case 0x1F:
-            return 1254;
-        case 0x2C:  // Azerbaijani and Uzbek: Latin, or Cyrillic by sublanguage
+        case 0x2C:  // Azerbaijani
             return sub == 2 || sub == 0x1D ? 1251 : 1254;
-        case 0x43:
+        case 0x43:  // Uzbek
             return sub == 2 || sub == 0x1E ? 1251 : 1254;
-        case 0x0D:
-            return 1255;
-        case 0x01:
-        case 0x20:
-        case 0x29:
-        case 0x80:
-        case 0x8C:
-        case 0x92:
-            return 1256;
-        case 0x25:
-        case 0x26:
-        case 0x27:
-            return 1257;
-        case 0x2A:
-            return 1258;
-        case 0x5D:  // Inuktitut: Latin, or syllabics in Unicode only
+        case 0x50:  // Mongolian: the traditional script has no ANSI code page
+            return sub == 2 || sub == 0x1F ? 0 : 1251;
+        case 0x5D:  // Inuktitut: syllabics have no ANSI code page
             return sub == 2 ? 1252 : 0;
-        case 0x03:
-        case 0x06:
-        case 0x07:
-        case 0x09:
-        case 0x0A:
-        case 0x0B:
-        case 0x0C:
-        case 0x0F:
-        case 0x10:
-        case 0x13:
-        case 0x14:
-        case 0x16:
-        case 0x17:
-        case 0x1D:
-        case 0x21:
-        case 0x2D:
-        case 0x2E:
-        case 0x32:
-        case 0x34:
-        case 0x35:
-        case 0x36:
-        case 0x38:
-        case 0x3B:
-        case 0x3C:
-        case 0x3E:
-        case 0x41:
-        case 0x52:
-        case 0x56:
-        case 0x5F:
-        case 0x62:
-        case 0x64:
-        case 0x68:
-        case 0x6A:
-        case 0x6B:
-        case 0x6C:
-        case 0x6E:
-        case 0x6F:
-        case 0x70:
-        case 0x7A:
-        case 0x7C:
-        case 0x7E:
-        case 0x82:
-        case 0x83:
-        case 0x84:
-        case 0x86:
-        case 0x87:
-        case 0x88:
-        case 0x91:
-            return 1252;
         default:
-            return 0;
+            break;
     }
+    struct Assignment {
+        int language;
+        int codePage;
+    };
+    // clang-format off
+    static constexpr Assignment assignments[] = {
+        {0x11, 932}, {0x12, 949}, {0x1E, 874},
+        {0x05, 1250}, {0x0E, 1250}, {0x15, 1250}, {0x18, 1250}, {0x1B, 1250}, {0x1C, 1250},
+        {0x24, 1250}, {0x42, 1250},
+        {0x02, 1251}, {0x19, 1251}, {0x22, 1251}, {0x23, 1251}, {0x28, 1251}, {0x2F, 1251},
+        {0x3F, 1251}, {0x40, 1251}, {0x44, 1251}, {0x6D, 1251}, {0x85, 1251},
+        {0x08, 1253}, {0x1F, 1254}, {0x0D, 1255},
+        {0x01, 1256}, {0x20, 1256}, {0x29, 1256}, {0x80, 1256}, {0x8C, 1256}, {0x92, 1256},
+        {0x25, 1257}, {0x26, 1257}, {0x27, 1257}, {0x2A, 1258},
+        {0x03, 1252}, {0x06, 1252}, {0x07, 1252}, {0x09, 1252}, {0x0A, 1252}, {0x0B, 1252},
+        {0x0C, 1252}, {0x0F, 1252}, {0x10, 1252}, {0x13, 1252}, {0x14, 1252}, {0x16, 1252},
+        {0x17, 1252}, {0x1D, 1252}, {0x21, 1252}, {0x2D, 1252}, {0x2E, 1252}, {0x32, 1252},
+        {0x34, 1252}, {0x35, 1252}, {0x36, 1252}, {0x38, 1252}, {0x3B, 1252}, {0x3C, 1252},
+        {0x3E, 1252}, {0x41, 1252}, {0x52, 1252}, {0x56, 1252}, {0x5F, 1252}, {0x62, 1252},
+        {0x64, 1252}, {0x68, 1252}, {0x6A, 1252}, {0x6B, 1252}, {0x6C, 1252}, {0x6E, 1252},
+        {0x6F, 1252}, {0x70, 1252}, {0x7A, 1252}, {0x7C, 1252}, {0x7E, 1252}, {0x82, 1252},
+        {0x83, 1252}, {0x84, 1252}, {0x86, 1252}, {0x87, 1252}, {0x88, 1252}, {0x91, 1252},
+    };
+    // clang-format on
+    for (const Assignment& assignment : assignments) {
+        if (assignment.language == primary) {
+            return assignment.codePage;
+        }
+    }
+    return 0;
 }
 
 IcuLocaleSource::IcuLocaleSource(std::string_view localeName) : icuId_(IcuLocaleId(localeName)) {
