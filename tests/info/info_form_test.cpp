@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +108,18 @@ TEST_F(InfoFormTest, CaptionNamesTheProgramItsVersionAndTheWindow) {
     EXPECT_EQ(form->windowTitle(), "youbi Ver.0.6.9.1 - InfoForm");
     EXPECT_EQ(versionQueries, std::vector<std::string>(2, programFolder + "/youbi"))
         << "the caption and the version label each read the executable's version";
+}
+
+TEST_F(InfoFormTest, IconIsACopyOfTheApplicationsIcon) {
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(red));
+    auto form = MakeForm();
+    QApplication::setWindowIcon(QIcon());
+    const QPixmap shown = form->AppIcon->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(32, 32));
+    EXPECT_EQ(shown.toImage().pixelColor(16, 16), QColor(Qt::red));
 }
 
 TEST_F(InfoFormTest, ProgramWithoutVersionRecordShowsVerAlone) {
