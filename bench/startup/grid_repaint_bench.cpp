@@ -31,7 +31,7 @@ void RenderRepeatedly(benchmark::State& state, QWidget* widget) {
 
 // The calendar as Qt's table would show it: the same 7 × 7 cells of 31 × 18, the same font,
 // texts, text colours and backgrounds, the same current cell.
-void CopyCalendarInto(const youbi::StringGrid& calendar, QTableWidget& table) {
+void CopyCalendarInto(youbi::StringGrid& calendar, QTableWidget& table) {
     table.setColumnCount(calendar.colCount());
     table.setRowCount(calendar.rowCount());
     table.horizontalHeader()->hide();

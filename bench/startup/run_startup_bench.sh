@@ -58,13 +58,14 @@ if [[ ! -s $work/display ]]; then
     exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
-export LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb
 unset LC_ALL LC_TIME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+# Set for the programs only: this shell need not have the locale generated.
+in_locale=(env LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb)
 
 # One start: appends "map paint close rss" of the named program to its results file.
 measure() {
     local name=$1 program=$2 line
-    if ! line="$("$watch" --timeout 30 -- "$program" 2>>"$work/$name.log")"; then
+    if ! line="$("${in_locale[@]}" "$watch" --timeout 30 -- "$program" 2>>"$work/$name.log")"; then
         echo "bench: $name did not start, map, paint and close (see below)" >&2
         tail -n 20 "$work/$name.log" >&2
         exit 1
@@ -128,7 +129,7 @@ echo "  peak memory: ru_maxrss of the process (wait4) after WM_DELETE_WINDOW clo
 # Idle: a program without timers is not woken while nothing happens.
 idle() {
     local name=$1 program=$2 pid before after wakeups syscalls=""
-    "$program" >/dev/null 2>&1 &
+    "${in_locale[@]}" "$program" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1 200); do
         xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
@@ -142,9 +143,12 @@ idle() {
     after="$(switches)"
     wakeups=$((after - before))
     if command -v strace >/dev/null 2>&1; then
-        syscalls="$(timeout -s INT 5 strace -f -qq -c -e trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait,futex,nanosleep,clock_nanosleep \
-            -p "$pid" 2>&1 >/dev/null | awk '$NF ~ /^(poll|ppoll|select|pselect6|epoll_wait|epoll_pwait|futex|nanosleep|clock_nanosleep)$/ { n += $(NF-1) + 0 } END { print n + 0 }')" || syscalls="?"
-        syscalls=", $syscalls waiting system calls in another 5 s (strace)"
+        # strace prints its summary when the interrupt detaches it.
+        syscalls="$( (timeout -s INT 5 strace -f -qq -c -p "$pid" \
+            -e trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait,futex,nanosleep,clock_nanosleep \
+            2>&1 >/dev/null || true) | awk '$1 ~ /^[0-9.]+$/ && NF >= 5 && $NF != "total" \
+                { n += $4 } END { print n + 0 }')"
+        syscalls=", $syscalls waiting system calls in another 5 s (strace -f)"
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -157,20 +161,24 @@ idle youbi "$youbi"
 
 if [[ -x $repaint ]]; then
     echo
-    echo "full repaint into a QImage (offscreen), median of 15 interleaved repetitions:"
-    QT_QPA_PLATFORM=offscreen "$repaint" --benchmark_repetitions=15 \
-        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    echo "full repaint into a QImage (offscreen), 15 randomly interleaved repetitions, CPU time:"
+    "${in_locale[@]}" QT_QPA_PLATFORM=offscreen "$repaint" --benchmark_repetitions=15 \
+        --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
         --benchmark_format=csv 2>/dev/null >"$work/repaint.csv"
-    awk -F, '
-        $1 ~ /_median"?$/ { name = $1; gsub(/"|_median|FullRepaint\//, "", name); t[name] = $4; u = $5 }
-        $1 ~ /_cv"?$/ { name = $1; gsub(/"|_cv|FullRepaint\//, "", name); cv[name] = $4 }
-        END {
-            for (n in t) printf "  %-22s %10.2f %s cpu  (cv %.1f%%)\n", n, t[n], u, cv[n] * 100
-            if (t["QTableWidgetCalendar"] > 0) {
-                r = t["GridCalendar"] / t["QTableWidgetCalendar"]
-                printf "  GridCalendar / QTableWidget = %.2f, goal < 0.50: %s\n", r, (r < 0.5) ? "met" : "MISSED"
-            }
-        }' "$work/repaint.csv"
+    # Single repetitions only (the aggregate rows carry a suffix), grouped by name.
+    awk -F, 'NR > 1 && $1 !~ /_(mean|median|stddev|cv)"$/ {
+            name = $1; gsub(/"|FullRepaint\//, "", name); print name, $4 / 1000 }' \
+        "$work/repaint.csv" | sort -k1,1 -k2,2g >"$work/repaint.txt"
+    declare -A median
+    for name in GridYear GridMonth GridCalendar QTableWidgetCalendar; do
+        awk -v n="$name" '$1 == n { print $2 }' "$work/repaint.txt" >"$work/$name.txt"
+        read -r m l h <<<"$(quartiles "$work/$name.txt" 1)"
+        printf "  %-22s %9s us  [%s-%s]\n" "$name" "$m" "$l" "$h"
+        median[$name]=$m
+    done
+    awk -v a="${median[GridCalendar]}" -v b="${median[QTableWidgetCalendar]}" 'BEGIN {
+        printf "  GridCalendar / QTableWidget = %.2f, goal < 0.50: %s\n", a / b,
+            (a / b < 0.5) ? "met" : "MISSED" }'
 else
     echo
     echo "full repaint: $repaint is not built (it needs the main window library)"
