@@ -81,6 +81,9 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     for (int n = 0; n < 5; ++n) {
         Edits[n] = edits[n];
         Labels[n] = labels[n];
+        // A long pattern shows its beginning, not the end where setting the text left the
+        // cursor.
+        Edits[n]->setCursorPosition(0);
     }
 
     auto* pageStyle = new PageControlStyle;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "program_icon.h"
 #include "support/form_harness.h"
@@ -154,6 +155,26 @@ TEST_F(Layout, TabWalksTheConfigPageWithEdit5Last) {
     const std::vector<std::string> expected = {"Edit1",       "Edit2",      "Edit3",   "Edit4",
                                                "ChkShowHint", "ChkShowAAA", "BitBtn1", "Edit5"};
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(Layout, TheVersionButtonOpensTheInformationWindowModally) {
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    harness->OpenPage(2);
+    QPushButton* version = harness->Find<QPushButton>("BitBtn1");
+    QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
+    EXPECT_EQ(opened, "InfoForm");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "freed when closed";
+}
+
+TEST_F(Layout, LongPatternsShowTheirBeginning) {
+    EXPECT_EQ(harness->Edit(2)->cursorPosition(), 0);
 }
 
 TEST(ProgramIcon, IsOne32By32Picture) {

@@ -214,6 +214,16 @@ TEST_F(Navigation, DraggingSelectsOnlyTheCellUnderTheReleaseOnce) {
     EXPECT_EQ(harness->Selected(), "2024/05/22(Wed)");
 }
 
+TEST_F(Navigation, HoldingTheButtonOverTheHeaderWalksUpToTheFirstWeek) {
+    StringGrid* calendar = harness->Calendar();
+    QTest::mousePress(calendar, Qt::LeftButton, {}, calendar->cellRect(2, 4).center());
+    QTest::mouseMove(calendar, calendar->cellRect(2, 0).center());
+    QTest::qWait(400);  // the grid steps one row every 60 ms while the pointer is outside
+    EXPECT_EQ(calendar->row(), 1);
+    QTest::mouseRelease(calendar, Qt::LeftButton, {}, calendar->cellRect(2, 0).center());
+    EXPECT_EQ(harness->Selected(), "2024/04/30(Tue)");
+}
+
 TEST_F(Navigation, ThePageButtonsReachEveryPage) {
     for (const int page : {0, 2, 1}) {
         harness->OpenPage(page);
