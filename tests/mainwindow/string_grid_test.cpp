@@ -511,6 +511,25 @@ class CalendarPaintTest : public CalendarGridTest {
         return grid->grab().toImage();
     }
 
+    // Lets every pending repaint happen: returns once a spell passes without one.
+    void settle() {
+        QElapsedTimer deadline;
+        deadline.start();
+        std::size_t seen = 0;
+        do {
+            seen = calls.size();
+            QTest::qWait(30);
+        } while (calls.size() != seen && deadline.elapsed() < 3000);
+    }
+    void waitForCalls(std::size_t count) {
+        QElapsedTimer deadline;
+        deadline.start();
+        while (calls.size() < count && deadline.elapsed() < 3000) {
+            QTest::qWait(5);
+        }
+        settle();
+    }
+
     std::vector<DrawCall> calls;
 };
 
@@ -607,11 +626,10 @@ TEST_F(CalendarPaintTest, HandlerCannotPaintOverTheLines) {
 
 TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
     placeAt(1, 1);
-    QTest::qWait(20);
+    settle();
     calls.clear();
     grid->setCol(5);
-    QCoreApplication::processEvents();
-    QTest::qWait(20);
+    waitForCalls(2);
     std::set<std::pair<int, int>> painted;
     for (const DrawCall& call : calls) {
         painted.insert({call.column, call.row});
@@ -620,10 +638,10 @@ TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
 }
 
 TEST_F(CalendarPaintTest, WritingATextRepaintsThatCell) {
-    QTest::qWait(20);
+    settle();
     calls.clear();
     grid->setCell(4, 3, "45000");
-    QTest::qWait(20);
+    waitForCalls(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::pair(calls[0].column, calls[0].row), std::pair(4, 3));
 }
