@@ -598,6 +598,13 @@ INSTANTIATE_TEST_SUITE_P(Calendar, CalendarPixelTest,
                                            PixelCase{"StripCorner", {225, 134}, baseColour}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(CalendarPaintTest, WithoutAHandlerCellsShowTheGridColour) {
+    grid->setDrawCellHandler(nullptr);
+    const QImage image = grab();
+    EXPECT_EQ(image.pixel(40, 40), baseColour);
+    EXPECT_EQ(image.pixel(32, 30), silver);
+}
+
 TEST_F(CalendarPaintTest, LineColoursCanBeChanged) {
     grid->setFixedLineColor(QColor(255, 0, 0));
     grid->setGridLineColor(QColor(0, 0, 255));
