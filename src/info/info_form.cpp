@@ -320,6 +320,9 @@ void TInfoForm::LblOpenStartupClick(QObject* Sender) {
 }
 
 void ShowInfoForm(QWidget* mainWindow) {
+#ifdef _WIN32
+    static_cast<void>(*static_cast<const volatile bool*>(&ComApartmentJoined));
+#endif
     // Deleted here rather than by its parent, whether the modal loop ends normally or not.
     struct FormDeleter {
         QPointer<TInfoForm> form;

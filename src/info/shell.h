@@ -34,6 +34,12 @@ std::unique_ptr<Shell> MakePlatformShell(QWidget* owner);
 // that cannot be opened shows nothing, and an empty target opens nothing at all.
 void ShellOpen(Shell& shell, const std::string& target, const std::string& parameters);
 
+#ifdef _WIN32
+// Defined beside the COM apartment that the program joins from start to end; whatever refers
+// to it makes the linker keep the apartment.
+extern const bool ComApartmentJoined;
+#endif
+
 // Shows the file's property sheet; nothing when the desktop cannot.
 void ShowFileProperties(Shell& shell, const std::string& filePath);
 

@@ -20,4 +20,6 @@ const ComApartment apartment;
 
 }  // namespace
 
+extern const bool ComApartmentJoined = true;
+
 }  // namespace youbi
