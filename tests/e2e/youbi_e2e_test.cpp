@@ -180,6 +180,31 @@ class YoubiOnFixedClock : public testing::Test {
                Desktop::waitFor([&] { return isSelected(cell); }, 5s);
     }
 
+    // YEAR/MONTH: GridYear at the page's (0, 0) with 32 × 18 cells, five years to a row from
+    // 1980; GridMonth at the page's x 173 with 50 × 18 cells, January on top.
+    Box yearCell(int year) const {
+        const int index = year - 1980;
+        return {m_layout.pageLeft() + 1 + 33 * (index % 5),
+                m_layout.pageTop() + 1 + 19 * (index / 5), 32, 18};
+    }
+    Box monthCell(int month) const {
+        return {m_layout.pageLeft() + 173 + 1, m_layout.pageTop() + 1 + 19 * (month - 1), 50, 18};
+    }
+
+    // A right click on the calendar leads to YEAR/MONTH, where the clock's year is selected.
+    bool openYearMonthPage() {
+        const Box day = m_layout.cell(3, 3);
+        return click(centreX(day), centreY(day), 3) &&
+               Desktop::waitFor([&] { return isSelected(yearCell(2024)); }, 5s);
+    }
+
+    // A month click leads back to the calendar, whose current cell stays at (0, 1).
+    bool chooseMonth(int month) {
+        const Box cell = monthCell(month);
+        return click(centreX(cell), centreY(cell)) &&
+               Desktop::waitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s);
+    }
+
     // The tab buttons sit left-aligned above the pages, CONFIG last: walking from the right
     // edge of the tab row to the left, the first click that leaves no sky-blue selection on
     // the screen (DAY and YEAR/MONTH both show one) has hit CONFIG.
@@ -287,15 +312,11 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
 }
 
 TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickReturns) {
-    const Box day = m_layout.cell(3, 3);
-    ASSERT_TRUE(click(centreX(day), centreY(day), 3)) << m_desktop.error();
-    // YEAR/MONTH: GridYear at the page's (0, 0), 32 × 18 cells, 2024 in column 4, row 8;
-    // GridMonth at x 173, 50 × 18 cells, March in row 2.
-    const Box year = {m_layout.pageLeft() + 1 + 4 * 33, m_layout.pageTop() + 1 + 8 * 19, 32, 18};
-    const Box march = {m_layout.pageLeft() + 173 + 1, m_layout.pageTop() + 1 + 2 * 19, 50, 18};
-    ASSERT_TRUE(Desktop::waitFor([&] { return isSelected(year); }, 5s))
-        << "after a right click on the calendar, 2024 is not the selected year"
-        << where("year-month");
+    ASSERT_TRUE(openYearMonthPage()) << "after a right click on the calendar, 2024 is not the "
+                                        "selected year"
+                                     << where("year-month");
+    const Box year = yearCell(2024);
+    const Box march = monthCell(3);
     EXPECT_TRUE(isSelected(march)) << "March is not the selected month" << where("year-month");
     const Image image = grab();
     auto skyBlueIn = [&](const Box& box) {
@@ -304,12 +325,25 @@ TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickRetu
     EXPECT_EQ(skyBlueIn({0, 0, image.width(), image.height()}), skyBlueIn(year) + skyBlueIn(march))
         << "something besides the year and the month is drawn as selected" << where("year-month");
 
-    const Box may = {march.x, march.y + 2 * 19, march.width, march.height};
-    ASSERT_TRUE(click(centreX(may), centreY(may))) << m_desktop.error();
-    ASSERT_TRUE(Desktop::waitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s))
-        << "choosing May did not return to the calendar" << where("may");
+    ASSERT_TRUE(chooseMonth(5)) << "choosing May did not return to the calendar" << where("may");
     EXPECT_EQ(copiedLabel(1, "2024/04/28(Sun)"), "2024/04/28(Sun)")
         << "the selected position stays on the first cell of May's calendar" << where("may");
+}
+
+TEST_F(YoubiOnFixedClock, DrawsTodayBoldOnlyInTheClocksMonth) {
+    // The same text in the same colour on the same background: Thursday 14 March, today,
+    // and Tuesday 14 May, two months later. Bold strokes cover more pixels.
+    auto inkOf = [this](const Box& cell) {
+        const Image image = grab();
+        const Rgb background = image.at(cell.x, cell.y);
+        return image.count(cell, [&](Rgb p) { return !(p == background); });
+    };
+    const int today = inkOf(m_layout.cell(4, 3));
+    ASSERT_TRUE(openYearMonthPage()) << where("year-month");
+    ASSERT_TRUE(chooseMonth(5)) << "choosing May did not return to the calendar" << where("may");
+    const int otherDay = inkOf(m_layout.cell(2, 3));
+    EXPECT_GT(today, otherDay + otherDay / 10)
+        << "14 March (today) is not drawn bolder than 14 May" << where("may");
 }
 
 TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
