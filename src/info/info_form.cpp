@@ -102,7 +102,8 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     LblOpenSendTo = FUi->LblOpenSendTo;
 
     setWindowModality(Qt::ApplicationModal);
-    // The layout is in pixels at 96 dpi and the panel covers the whole client area.
+    // White, as the panel that covers the whole client area after auto-size; the window
+    // shows no background of its own.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
