@@ -1,6 +1,8 @@
 #include "date_pattern.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 
 #include "code_page.h"
@@ -20,6 +22,30 @@ constexpr char JapaneseFirstYear[] = "元";
 
 char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// An ASCII character that the walk only copies: no token starts with it.
+constexpr std::array<bool, 128> PlainCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0; c < 128; ++c) {
+        plain[c] = true;
+    }
+    for (const char c : std::string_view("YMNDGEHSZTCA/:'\"")) {
+        plain[static_cast<unsigned char>(c)] = false;
+        if (c >= 'A' && c <= 'Z') {
+            plain[static_cast<unsigned char>(c - 'A' + 'a')] = false;
+        }
+    }
+    return plain;
+}();
+
+bool IsPlain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && PlainCharacters[byte];
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
@@ -86,7 +112,14 @@ class Call {
     // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
     unsigned Weekday() {
         if (weekday_ < 0) {
-            weekday_ = splittable_ ? WeekdayNumber(value_) : 0;
+            if (haveDate_ && date_.year != 0) {
+                // The date is at hand: its weekday costs less than decoding the value again.
+                using namespace std::chrono;
+                const sys_days day{year{date_.year} / month{date_.month} / date_.day};
+                weekday_ = static_cast<int>(weekday{day}.c_encoding()) + 1;
+            } else {
+                weekday_ = splittable_ ? WeekdayNumber(value_) : 0;
+            }
         }
         return static_cast<unsigned>(weekday_);
     }
@@ -105,38 +138,43 @@ class Call {
     TimeOfDay time_{};
 };
 
+// One pattern level: the pattern itself, or a locale layout that one of its tokens expands.
+// The walk keeps its position and last letter token in locals; helpers take the position
+// after the token's starter and return the position after everything they consumed.
 class Level {
   public:
-    Level(Call& call, std::string_view text) : call_(call), text_(text) {}
+    Level(Call& call, std::string_view text)
+        : call_(call), begin_(text.data()), end_(text.data() + text.size()) {}
 
     void Run();
 
   private:
-    std::size_t RunLength(char starter) {
-        std::size_t count = 1;
-        while (pos_ < text_.size() && text_[pos_] == starter) {
-            ++count;
-            ++pos_;
+    // The run of bytes equal to the starter, which is just behind `p`.
+    std::size_t RunLength(const char*& p, char starter) const {
+        const char* q = p;
+        while (q < end_ && *q == starter) {
+            ++q;
         }
+        const auto count = static_cast<std::size_t>(q - p) + 1;
+        p = q;
         return count;
     }
+
+    std::string_view Rest(const char* p) const { return {p, static_cast<std::size_t>(end_ - p)}; }
 
     const CivilDate& Date() { return call_.Date(); }
     const TimeOfDay& Time() { return call_.Time(); }
     unsigned Weekday() { return call_.Weekday(); }
 
     void Nested(std::string_view layout);
-    void PutHour(std::size_t count);
-    void PutAFamily(char starter);
-    void PutQuoted(char quote);
+    void PutHour(const char* p, std::size_t count);
+    const char* PutAFamily(const char* starter);
     void PutEraName(std::size_t count);
     void PutEraYear(std::size_t count);
-    void PutNonAscii();
 
     Call& call_;
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    char lastLetter_ = ' ';
+    const char* const begin_;
+    const char* const end_;
     bool twelveHour_ = false;
 };
 
@@ -149,17 +187,17 @@ void Level::Nested(std::string_view layout) {
     --call_.depth;
 }
 
-void Level::PutHour(std::size_t count) {
+void Level::PutHour(const char* p, std::size_t count) {
     if (!twelveHour_) {
         bool inQuotes = false;
-        for (std::size_t i = pos_; i < text_.size(); ++i) {
-            const char c = text_[i];
+        for (; p < end_; ++p) {
+            const char c = *p;
             if (c == '\'' || c == '"') {
                 inQuotes = !inQuotes;
             } else if (c == 'h' || c == 'H') {
                 break;
             } else if (!inQuotes && (c == 'a' || c == 'A')) {
-                twelveHour_ = StartsTwelveHourMarker(text_.substr(i));
+                twelveHour_ = StartsTwelveHourMarker(Rest(p));
                 break;
             }
         }
@@ -174,8 +212,8 @@ void Level::PutHour(std::size_t count) {
     call_.out.PutNumber(hour, count == 1 ? 1 : 2);
 }
 
-void Level::PutAFamily(char starter) {
-    const std::string_view rest = text_.substr(pos_ - 1);
+const char* Level::PutAFamily(const char* starter) {
+    const std::string_view rest = Rest(starter);
     PatternOutput& out = call_.out;
     if (StartsWithNoCase(rest, "AM/PM")) {
         if (Time().hour < 12) {
@@ -185,30 +223,29 @@ void Level::PutAFamily(char starter) {
             out.PutAscii(rest[3]);
             out.PutAscii(rest[4]);
         }
-        pos_ += 4;
         twelveHour_ = true;
-    } else if (StartsWithNoCase(rest, "A/P")) {
-        out.PutAscii(Time().hour < 12 ? rest[0] : rest[2]);
-        pos_ += 2;
-        twelveHour_ = true;
-    } else if (StartsWithNoCase(rest, "AMPM")) {
-        out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
-        pos_ += 3;
-        twelveHour_ = true;
-    } else if (StartsWithNoCase(rest, "AAAA")) {
-        out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
-        pos_ += 3;
-    } else if (StartsWithNoCase(rest, "AAA")) {
-        out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
-        pos_ += 2;
-    } else {
-        out.PutAscii(starter);
+        return starter + 5;
     }
-}
-
-void Level::PutQuoted(char quote) {
-    // The closing quote, when there is one, is consumed with the literal.
-    pos_ = std::min(text_.size(), pos_ + call_.out.PutLiteral(text_.substr(pos_), quote) + 1);
+    if (StartsWithNoCase(rest, "A/P")) {
+        out.PutAscii(Time().hour < 12 ? rest[0] : rest[2]);
+        twelveHour_ = true;
+        return starter + 3;
+    }
+    if (StartsWithNoCase(rest, "AMPM")) {
+        out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
+        twelveHour_ = true;
+        return starter + 4;
+    }
+    if (StartsWithNoCase(rest, "AAAA")) {
+        out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
+        return starter + 4;
+    }
+    if (StartsWithNoCase(rest, "AAA")) {
+        out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
+        return starter + 3;
+    }
+    out.PutAscii(rest[0]);
+    return starter + 1;
 }
 
 void Level::PutEraName(std::size_t count) {
@@ -252,45 +289,40 @@ void Level::PutEraYear(std::size_t count) {
     call_.out.PutSignedNumber(year, count == 1 ? 1 : 2);
 }
 
-void Level::PutNonAscii() {
-    const Utf8Char ch = DecodeUtf8(text_.substr(pos_));
-    const std::string_view bytes = text_.substr(pos_, ch.size);
-    pos_ += ch.size;
-    if (CodePageCharBytes(call_.tables.AnsiCodePage, ch) == 2) {
-        lastLetter_ = ' ';
-        return;
-    }
-    call_.out.PutText(bytes);
-}
-
 void Level::Run() {
     const DateLocaleTables& tables = call_.tables;
     PatternOutput& out = call_.out;
-    while (pos_ < text_.size() && !out.Full()) {
-        if (static_cast<unsigned char>(text_[pos_]) >= 0x80) {
-            PutNonAscii();
+    const char* p = begin_;
+    char lastLetter = ' ';
+    while (p < end_ && !out.Full()) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            const Utf8Char ch = DecodeUtf8(Rest(p));
+            if (CodePageCharBytes(tables.AnsiCodePage, ch) == 2) {
+                lastLetter = ' ';
+            } else {
+                out.PutText({p, ch.size});
+            }
+            p += ch.size;
             continue;
         }
-        const char starter = text_[pos_++];
+        const char starter = *p++;
         char token = AsciiUpper(starter);
         if (token >= 'A' && token <= 'Z') {
-            if (token == 'M' && lastLetter_ == 'H') {
+            if (token == 'M' && lastLetter == 'H') {
                 token = 'N';
             }
-            lastLetter_ = token;
+            lastLetter = token;
         }
         switch (token) {
-            case 'Y': {
-                const std::size_t count = RunLength(starter);
-                if (count <= 2) {
+            case 'Y':
+                if (RunLength(p, starter) <= 2) {
                     out.PutNumber(Date().year % 100u, 2);
                 } else {
                     out.PutNumber(Date().year, 4);
                 }
                 break;
-            }
             case 'M': {
-                const std::size_t count = RunLength(starter);
+                const std::size_t count = RunLength(p, starter);
                 if (count <= 2) {
                     out.PutNumber(Date().month, static_cast<int>(count));
                 } else if (count == 3) {
@@ -301,10 +333,10 @@ void Level::Run() {
                 break;
             }
             case 'N':
-                out.PutNumber(Time().minute, RunLength(starter) == 1 ? 1 : 2);
+                out.PutNumber(Time().minute, RunLength(p, starter) == 1 ? 1 : 2);
                 break;
             case 'D': {
-                const std::size_t count = RunLength(starter);
+                const std::size_t count = RunLength(p, starter);
                 if (count <= 2) {
                     out.PutNumber(Date().day, static_cast<int>(count));
                 } else if (count == 3) {
@@ -319,27 +351,29 @@ void Level::Run() {
                 break;
             }
             case 'G':
-                PutEraName(RunLength(starter));
+                PutEraName(RunLength(p, starter));
                 break;
             case 'E':
-                PutEraYear(RunLength(starter));
+                PutEraYear(RunLength(p, starter));
                 break;
-            case 'H':
-                PutHour(RunLength(starter));
+            case 'H': {
+                const std::size_t count = RunLength(p, starter);
+                PutHour(p, count);
                 break;
+            }
             case 'S':
-                out.PutNumber(Time().second, RunLength(starter) == 1 ? 1 : 2);
+                out.PutNumber(Time().second, RunLength(p, starter) == 1 ? 1 : 2);
                 break;
             case 'Z': {
-                const std::size_t count = RunLength(starter);
+                const std::size_t count = RunLength(p, starter);
                 out.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
                 break;
             }
             case 'T':
-                Nested(RunLength(starter) == 1 ? tables.ShortTimeLayout : tables.LongTimeLayout);
+                Nested(RunLength(p, starter) == 1 ? tables.ShortTimeLayout : tables.LongTimeLayout);
                 break;
             case 'C': {
-                RunLength(starter);
+                RunLength(p, starter);
                 // Inside a layout the whole token gives nothing, its blank included.
                 if (call_.depth >= MaxDepth) {
                     break;
@@ -353,25 +387,44 @@ void Level::Run() {
                 break;
             }
             case 'A':
-                PutAFamily(starter);
+                p = PutAFamily(p - 1);
                 break;
             case '/':
                 if (tables.DateSeparatorChar != '\0') {
-                    out.PutText(std::string_view(&tables.DateSeparatorChar, 1));
+                    out.PutText({&tables.DateSeparatorChar, 1});
                 }
                 break;
             case ':':
                 if (tables.TimeSeparatorChar != '\0') {
-                    out.PutText(std::string_view(&tables.TimeSeparatorChar, 1));
+                    out.PutText({&tables.TimeSeparatorChar, 1});
                 }
                 break;
             case '\'':
-            case '"':
-                PutQuoted(starter);
+            case '"': {
+                // The closing quote, when there is one, is consumed with the literal.
+                p += out.PutLiteral(Rest(p), starter);
+                if (p < end_) {
+                    ++p;
+                }
                 break;
-            default:
-                out.PutAscii(starter);
+            }
+            default: {
+                // Characters without meaning often come in stretches; copy the stretch whole.
+                const char* q = p;
+                while (q < end_ && IsPlain(*q)) {
+                    ++q;
+                }
+                for (const char* r = q; r > p;) {
+                    --r;
+                    if (IsAsciiLetter(*r)) {
+                        lastLetter = AsciiUpper(*r);
+                        break;
+                    }
+                }
+                out.PutText({p - 1, static_cast<std::size_t>(q - p) + 1});
+                p = q;
                 break;
+            }
         }
     }
 }

@@ -37,35 +37,11 @@ class PatternOutput {
 
     // Text from the pattern or the locale tables, character by character; invalid bytes are
     // written as U+FFFD.
-    void PutText(std::string_view text) {
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        while (p < end && room_ != 0) {
-            if (static_cast<unsigned char>(*p) < 0x80) {
-                out_[size_++] = static_cast<char8_t>(*p++);
-                --room_;
-            } else {
-                p = PutNonAscii(p, end);
-            }
-        }
-    }
+    void PutText(std::string_view text) { Copy<false>(text, '\0'); }
 
     // A quoted literal: copies up to the first `quote` and returns its offset in `text`, or
     // the size of `text` when there is none. Only meaningful while the output is not full.
-    std::size_t PutLiteral(std::string_view text, char quote) {
-        const char* const begin = text.data();
-        const char* p = begin;
-        const char* const end = p + text.size();
-        while (p < end && *p != quote && room_ != 0) {
-            if (static_cast<unsigned char>(*p) < 0x80) {
-                out_[size_++] = static_cast<char8_t>(*p++);
-                --room_;
-            } else {
-                p = PutNonAscii(p, end);
-            }
-        }
-        return static_cast<std::size_t>(p - begin);
-    }
+    std::size_t PutLiteral(std::string_view text, char quote) { return Copy<true>(text, quote); }
 
     // At least `minDigits` digits, cut only by the limit, which keeps the leading ones.
     void PutNumber(unsigned value, int minDigits) {
@@ -89,6 +65,32 @@ class PatternOutput {
     void PutSignedNumber(int value, int minDigits);
 
   private:
+    // The copy loop of PutText and PutLiteral. Cursor and room live in locals while ASCII is
+    // copied, so that each byte does not wait on the store of the previous one.
+    template <bool StopAtQuote>
+    std::size_t Copy(std::string_view text, char quote) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* p = begin;
+        char8_t* out = out_ + size_;
+        std::size_t room = room_;
+        while (p < end && room != 0 && !(StopAtQuote && *p == quote)) {
+            if (static_cast<unsigned char>(*p) < 0x80) {
+                *out++ = static_cast<char8_t>(*p++);
+                --room;
+            } else {
+                size_ = static_cast<std::size_t>(out - out_);
+                room_ = room;
+                p = PutNonAscii(p, end);
+                out = out_ + size_;
+                room = room_;
+            }
+        }
+        size_ = static_cast<std::size_t>(out - out_);
+        room_ = room;
+        return static_cast<std::size_t>(p - begin);
+    }
+
     // Writes the character at p (p < end, not ASCII) when it fits whole, else stops the output;
     // returns the position after it.
     const char* PutNonAscii(const char* p, const char* end);
