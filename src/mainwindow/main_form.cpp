@@ -22,6 +22,7 @@
 #include "info_form.h"
 #include "locale_tables.h"
 #include "page_control_style.h"
+#include "program_icon.h"
 #include "string_grid.h"
 #include "text_clipboard.h"
 #include "ui_main_form.h"
@@ -69,6 +70,7 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     setFont(WindowFont());
     ui->setupUi(this);
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(ProgramIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 

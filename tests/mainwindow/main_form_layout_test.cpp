@@ -111,6 +111,7 @@ TEST_F(Layout, HintsCursorsAndCaptions) {
     EXPECT_EQ(harness->Pages()->tabBar()->cursor().shape(), Qt::PointingHandCursor);
 
     EXPECT_EQ(harness->form->windowTitle().toStdString(), "曜日確認ツール");
+    EXPECT_EQ(harness->form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(harness->Pages()->tabText(0), "YEAR/MONTH");
     EXPECT_EQ(harness->Pages()->tabText(1), "DAY");
     EXPECT_EQ(harness->Pages()->tabText(2), "CONFIG");
