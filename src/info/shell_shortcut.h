@@ -26,10 +26,10 @@ inline constexpr const char* ShortcutExtension = ".desktop";
 std::string ShortcutPath(const std::string& folder, const std::string& linkName);
 
 // Writes a shortcut to `target` (arguments "/starup", working folder the folder of `target`)
-// into `folder`, given with or without trailing delimiter, as `linkName` + extension. An older
-// shortcut of that name is replaced whole; a failed write leaves no partial file. A missing
-// folder is created. Throws ShellError when the folder is unknown (empty) or the file cannot
-// be written.
+// into `folder`, given with or without trailing delimiter, as `linkName` + extension, over an
+// older shortcut of that name. A missing folder is created. Throws ShellError when the folder
+// is unknown (empty) or the shortcut cannot be written; on Linux the launcher is then left as
+// it was, never half written.
 void CreateShortcut(const std::string& target, const std::string& folder,
                     const std::string& linkName);
 

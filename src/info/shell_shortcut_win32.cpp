@@ -66,6 +66,12 @@ void CreateShortcut(const std::string& target, const std::string& folder,
     if (folder.empty()) {
         throw ShellError("The folder for the shortcut is unknown.");
     }
+    // The desktop always exists; Startup and SendTo may have been removed.
+    const int created = SHCreateDirectoryExW(nullptr, WideFromUtf8(folder).c_str(), nullptr);
+    if (created != ERROR_SUCCESS && created != ERROR_ALREADY_EXISTS &&
+        created != ERROR_FILE_EXISTS) {
+        throw ShellError(SystemMessage(HRESULT_FROM_WIN32(static_cast<DWORD>(created))));
+    }
     ComPtr<IUnknown> object;
     ThrowIfFailed(CoCreateInstance(CLSID_ShellLink, nullptr,
                                    CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
