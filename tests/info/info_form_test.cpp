@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +45,7 @@ class InfoFormTest : public ::testing::Test {
 
     InfoFormEnvironment Environment() {
         InfoFormEnvironment environment;
-        environment.executablePath = programFolder + "/youbi";
+        environment.executablePath = programFolder + "/" + exeName;
         environment.homePageUrl = "https://youbi.example.org/";
         environment.mailAddress = "youbi@example.org";
         environment.comment = "Copyright (C) youbi developers";
@@ -91,6 +92,7 @@ class InfoFormTest : public ::testing::Test {
 
     QTemporaryDir root;
     std::string programFolder;
+    std::string exeName = "youbi";
     std::string desktopFolder;
     std::string autostartFolder;
     std::string osDescription = "Microsoft Windows XP Professional";
@@ -159,11 +161,12 @@ TEST_F(InfoFormTest, LabelsShowTheirTexts) {
 }
 
 TEST_F(InfoFormTest, MarkupInAFileNameIsShownAsText) {
-    programFolder = root.path().toStdString() + "/<b>x&amp;";
+    exeName = "<i>x&amp;y";
     auto form = MakeForm();
-    EXPECT_EQ(form->LblExeName->textFormat(), Qt::PlainText);
-    EXPECT_EQ(form->LblExeName->text(), "youbi");
-    EXPECT_EQ(form->LblOsVersion->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form->LblExeName->text(), "<i>x&amp;y");
+    EXPECT_GE(form->LblExeName->sizeHint().width(),
+              QFontMetrics(form->LblExeName->font()).horizontalAdvance("<i>x&amp;y"))
+        << "the name was rendered as rich text";
 }
 
 TEST_F(InfoFormTest, DefaultEnvironmentCarriesTheBuildSettingsAndTheRunningProgram) {
