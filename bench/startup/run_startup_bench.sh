@@ -62,10 +62,11 @@ unset LC_ALL LC_TIME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 # Set for the programs only: this shell need not have the locale generated.
 in_locale=(env LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb)
 
-# One start: appends "map paint close rss" of the named program to its results file.
+# One start: appends "map paint close rss painted" of the named program to its results file.
 measure() {
-    local name=$1 program=$2 line
-    if ! line="$("${in_locale[@]}" "$watch" --timeout 30 -- "$program" 2>>"$work/$name.log")"; then
+    local name=$1 line
+    shift
+    if ! line="$("${in_locale[@]}" "$watch" --timeout 30 -- "$@" 2>>"$work/$name.log")"; then
         echo "bench: $name did not start, map, paint and close (see below)" >&2
         tail -n 20 "$work/$name.log" >&2
         exit 1
@@ -83,48 +84,64 @@ quartiles() {
         END { v[NR + 1] = v[NR]; printf "%.2f %.2f %.2f\n", at(0.5), at(0.25), at(0.75) }'
 }
 
-echo "bench: $repetitions starts of each program, alternating, on display $DISPLAY"
-measure bare "$bare" && rm -f "$work/bare.txt"
-measure youbi "$youbi" && rm -f "$work/youbi.txt"
+# The three programs of one round, in an order that rotates from round to round so that
+# none always runs first (cold caches) or right after the same other one.
+round() {
+    local order=(bare youbi text) k
+    for k in 0 1 2; do
+        case ${order[$(((k + $1) % 3))]} in
+            bare) measure bare "$bare" ;;
+            youbi) measure youbi "$youbi" ;;
+            text) measure text "$bare" --text ;;
+        esac
+    done
+}
+
+echo "bench: $repetitions starts of each program, in rotating order, on display $DISPLAY"
+round 0
+rm -f "$work"/{bare,youbi,text}.txt
 for i in $(seq 1 "$repetitions"); do
-    if ((i % 2)); then
-        measure bare "$bare"
-        measure youbi "$youbi"
-    else
-        measure youbi "$youbi"
-        measure bare "$bare"
-    fi
+    round "$i"
 done
 
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
 row() {
-    local title=$1 column=$2 goal=$3 unit=$4
+    local title=$1 unit=$2 column=$3 goal=$4 bm bl bh ym yl yh tm rl rh
     read -r bm bl bh <<<"$(quartiles "$work/bare.txt" "$column")"
     read -r ym yl yh <<<"$(quartiles "$work/youbi.txt" "$column")"
-    # The ratio of the medians, and its spread from the per-run ratios of the same pass.
-    read -r rm rl rh <<<"$(paste -d' ' "$work/youbi.txt" "$work/bare.txt" |
+    read -r tm _ _ <<<"$(quartiles "$work/text.txt" "$column")"
+    # The spread of the ratio: quartiles of the per-round ratios.
+    paste -d' ' "$work/youbi.txt" "$work/bare.txt" |
         awk -v c="$column" '{ print $c / $(c + 5) }' >"$work/ratio.txt"
-        quartiles "$work/ratio.txt" 1)"
+    read -r _ rl rh <<<"$(quartiles "$work/ratio.txt" 1)"
     local verdict="-"
     if [[ $goal != - ]]; then
         verdict="$(awk -v a="$ym" -v b="$bm" -v g="$goal" \
             'BEGIN { print (a / b <= g) ? "met" : "MISSED" }')"
     fi
-    printf "%-26s %9s %-17s %9s %-17s %5.2f  [%s-%s]  <= %-4s %s\n" "$title" "$bm" "[$bl-$bh]" \
-        "$ym" "[$yl-$yh]" "$(awk -v a="$ym" -v b="$bm" 'BEGIN { print a / b }')" "$rl" "$rh" \
-        "$goal" "$verdict ($unit)"
+    printf "%-22s %4s %9s %-19s %9s %-19s %5s %-12s %4s %-6s | %9s %5s\n" "$title" "$unit" \
+        "$bm" "[$bl-$bh]" "$ym" "[$yl-$yh]" "$(ratio "$ym" "$bm")" "[$rl-$rh]" "$goal" \
+        "$verdict" "$tm" "$(ratio "$ym" "$tm")"
 }
 
 echo
-printf "%-26s %9s %-17s %9s %-17s %5s  %-13s %-7s %s\n" "" "bare Qt" "[p25-p75]" "youbi" \
-    "[p25-p75]" "ratio" "[per-run]" "goal" ""
-row "exec to MapNotify" 1 1.3 ms
-row "exec to first paint" 2 1.3 ms
-row "close request to exit" 3 - ms
-row "peak resident memory" 4 1.3 KiB
-echo "  first paint: the first DAMAGE notification of the mapped window (the client put its"
-echo "  first frame); share of non-black pixels in that frame: bare $(quartiles "$work/bare.txt" 5 |
-    cut -d' ' -f1), youbi $(quartiles "$work/youbi.txt" 5 | cut -d' ' -f1)"
-echo "  peak memory: ru_maxrss of the process (wait4) after WM_DELETE_WINDOW closed it"
+printf "%-22s %4s %9s %-19s %9s %-19s %5s %-12s %4s %-6s | %9s %5s\n" "" "" "bare Qt" \
+    "[p25-p75]" "youbi" "[p25-p75]" "ratio" "[per-round]" "goal" "" "bare+text" "ratio"
+row "exec to MapNotify" ms 1 1.3
+row "exec to first paint" ms 2 1.3
+row "close request to exit" ms 3 -
+row "peak resident memory" KiB 4 1.3
+bare_share="$(quartiles "$work/bare.txt" 5 | cut -d' ' -f1)"
+youbi_share="$(quartiles "$work/youbi.txt" 5 | cut -d' ' -f1)"
+cat <<EOF
+  bare Qt: one empty QWidget of 235 x 262; bare+text: the same with one QLabel of Japanese
+  text (the font database and a CJK face, what any window with text pays), for comparison.
+  map: MapNotify of the first top-level window, seen on the root (SubstructureNotifyMask).
+  first paint: the first DAMAGE notification of that window after the map, the client's
+  first frame; share of non-black pixels in it: bare $bare_share, youbi $youbi_share.
+  peak memory: ru_maxrss of the process (wait4) after a WM_DELETE_WINDOW message ended it.
+EOF
 
 # Idle: a program without timers is not woken while nothing happens.
 idle() {
