@@ -5,6 +5,11 @@ namespace youbi {
 std::string DesktopStringEscape(std::string_view value) {
     std::string escaped;
     escaped.reserve(value.size());
+    // Readers drop blanks after "=", so a leading one must be written as an escape.
+    if (!value.empty() && value.front() == ' ') {
+        escaped += "\\s";
+        value.remove_prefix(1);
+    }
     for (const char c : value) {
         switch (c) {
             case '\\':

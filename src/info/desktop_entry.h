@@ -17,7 +17,8 @@ struct DesktopLauncher {
 };
 
 // Escapes a value of type string: backslash, newline, tab and carriage return become "\\",
-// "\n", "\t" and "\r", so the value stays on its line and reads back unchanged.
+// "\n", "\t" and "\r", and a leading blank "\s", so the value stays on its line and reads back
+// unchanged.
 std::string DesktopStringEscape(std::string_view value);
 
 // One argument of an Exec line before the string escaping: always inside double quotes, with

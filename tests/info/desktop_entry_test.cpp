@@ -44,6 +44,7 @@ TEST(DesktopExec, ValueHoldsTheQuotedProgramAndTheQuotedArgument) {
 TEST(DesktopString, EscapesWhatWouldEndTheLineOrReadBackDifferently) {
     EXPECT_EQ(DesktopStringEscape("a\\b\nc\td\re"), R"(a\\b\nc\td\re)");
     EXPECT_EQ(DesktopStringEscape("%u $x \"q\""), "%u $x \"q\"");
+    EXPECT_EQ(DesktopStringEscape("  two"), R"(\s two)") << "readers drop the blanks after \"=\"";
 }
 
 TEST(DesktopLauncher, FileHasTheLauncherKeysAndOmitsWhatIsMissing) {
