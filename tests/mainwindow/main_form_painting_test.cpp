@@ -83,14 +83,19 @@ TEST_F(Painting, SelectingAnotherDayMovesTheSkyBlue) {
               calendar->palette().color(QPalette::Base));
 }
 
-TEST_F(Painting, TodayIsDrawnBolderThanItsNeighbour) {
+TEST_F(Painting, TodayIsBoldAndTheMarkMovesWithTheClockAtTheNextRepaint) {
     StringGrid* calendar = harness->Calendar();
-    const QImage image = Render(calendar);
     const QColor text = calendar->palette().color(QPalette::Text);
-    // 15 May is today; 25 May is a Saturday, so compare with 14 May, a weekday in the row.
-    const int today = CountNear(image, calendar->cellRect(3, 3), text);
-    const int other = CountNear(image, calendar->cellRect(2, 3), text);
-    EXPECT_GT(today, other);
+    const QRect may15 = calendar->cellRect(3, 3);
+    const QRect may16 = calendar->cellRect(4, 3);
+    const QImage first = Render(calendar);
+    const int asToday = CountNear(first, may15, text);
+
+    *harness->clock = At(2024, 5, 16, 0.01);  // midnight has passed; no timer repaints
+    const QImage nextDay = Render(calendar);
+    EXPECT_LT(CountNear(nextDay, may15, text), asToday) << "15 May is regular now";
+    EXPECT_GT(CountNear(nextDay, may16, text), CountNear(first, may16, text))
+        << "16 May takes the bold mark";
 }
 
 TEST_F(Painting, YearGridSwitchesToEraTextsOnARightClick) {
