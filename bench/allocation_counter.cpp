@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdlib>
 
+#ifndef YOUBI_BENCH_NO_ALLOCATION_COUNT
+
 // glibc's own entry points, which stay reachable when a program brings its own malloc.
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -72,3 +74,12 @@ void free(void* pointer) noexcept {
 }
 
 }  // extern "C"
+
+#else
+
+// The sanitizers bring their own allocator; counting is left to them.
+std::uint64_t youbi::bench::AllocationCount() {
+    return 0;
+}
+
+#endif
