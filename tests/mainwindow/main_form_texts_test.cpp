@@ -111,6 +111,13 @@ TEST_F(DateTexts, ATextWiderThanThePanelIsCopiedWhole) {
     EXPECT_EQ(harness->clipboard->Current().toStdString(), wide);
 }
 
+TEST_F(DateTexts, ALongTextIsShownAndCopiedAsThePatternLanguageCutIt) {
+    harness->Edit(1)->setText(QString::fromStdString("'" + std::string(300, 'x') + "'"));
+    EXPECT_EQ(harness->Text(1), std::string(MaxFormatBytes, 'x'));
+    ClickLabel(1);
+    EXPECT_EQ(harness->clipboard->Current().toStdString(), std::string(MaxFormatBytes, 'x'));
+}
+
 TEST_F(DateTexts, AClipboardThatCannotBeTakenIsReportedAndChangesNothing) {
     harness->clipboard->texts = {QStringLiteral("before")};
     harness->clipboard->locked = true;
