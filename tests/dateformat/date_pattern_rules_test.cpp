@@ -221,6 +221,16 @@ TEST(WeekdayNames, EveryDayOfAWeekTakesItsOwnEntry) {
     }
 }
 
+// Less than half a millisecond before midnight is the next day, for the day number and the
+// weekday alike, whichever of the two the pattern asks for first.
+TEST(WeekdayNames, FollowTheRoundedDay) {
+    const DateLocaleTables tables = testing::EnglishTables();
+    const DateTime lastMoment = At(1980, 1, 1) + 0.9999999999;
+    EXPECT_EQ(FormatDatePattern(tables, "ddd", lastMoment), "Wed");
+    EXPECT_EQ(FormatDatePattern(tables, "d ddd", lastMoment), "2 Wed");
+    EXPECT_EQ(FormatDatePattern(tables, "ddd d", lastMoment), "Wed 2");
+}
+
 TEST(OneArgumentForm, ReadsTheProcessWideTables) {
     DateLocaleTables saved = DateLocale();
     DateLocale() = testing::JapaneseTables();
