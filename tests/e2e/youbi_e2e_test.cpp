@@ -256,6 +256,7 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
     const Image image = grab();
     const std::string shot = where("colours");
+    ASSERT_FALSE(image.empty()) << "cannot read the window's pixels" << shot;
 
     enum class Background { Header, SkyBlue, Plain };
     enum class Ink { Red, Blue, Neutral };

@@ -23,6 +23,9 @@ std::string toString(Rgb colour) {
 }
 
 Rgb Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return {-1, -1, -1};
+    }
     const std::uint32_t pixel = m_pixels[y * m_width + x];
     return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
             static_cast<int>(pixel & 0xff)};

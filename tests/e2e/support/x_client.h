@@ -38,6 +38,7 @@ class Image {
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool empty() const { return m_pixels.empty(); }
+    // Outside the picture: (-1, -1, -1), a colour no pixel has.
     Rgb at(int x, int y) const;
     void set(int x, int y, std::uint32_t pixel) { m_pixels[y * m_width + x] = pixel; }
 
