@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,28 @@ TEST_F(MainWindowStandIn, WindowShowsTheRunningProgramsNameAndItsVersionLabel) {
         form.reject();
     });
     ShowInfoForm(&main);
+}
+
+TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
+    QWidget owner;
+    owner.show();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->text(), QString::fromUtf8("デスクトップに書けません"));
+        EXPECT_EQ(box->windowTitle(), "info_form_modal_test");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->accept();
+    });
+    QTimer::singleShot(20000, [] {
+        if (QWidget* left = QApplication::activeModalWidget()) {
+            left->close();
+        }
+    });
+    DefaultInfoFormEnvironment(&owner).showError(&owner, "デスクトップに書けません");
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
