@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "info_form.h"
 
@@ -15,8 +16,9 @@ namespace youbi {
 namespace {
 
 // Runs `whileOpen` on the information window once the modal loop shows it. Should the window
-// never close, a last timer ends the loop so that a fault fails the test instead of hanging.
-void WhenOpen(std::function<void(TInfoForm&)> whileOpen) {
+// never close, the returned timer ends the loop so that a fault fails the test instead of
+// hanging; it dies with the test and never fires into a later one.
+[[nodiscard]] std::unique_ptr<QTimer> WhenOpen(std::function<void(TInfoForm&)> whileOpen) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, whileOpen] {
         auto* form = qobject_cast<TInfoForm*>(QApplication::activeModalWidget());
@@ -28,12 +30,16 @@ void WhenOpen(std::function<void(TInfoForm&)> whileOpen) {
         whileOpen(*form);
     });
     poll->start(10);
-    QTimer::singleShot(20000, [] {
-        if (auto* form = qobject_cast<TInfoForm*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the information window did not close";
-            form->reject();
+    auto fallback = std::make_unique<QTimer>();
+    fallback->setSingleShot(true);
+    QObject::connect(fallback.get(), &QTimer::timeout, [] {
+        if (QWidget* left = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the modal window did not close";
+            left->close();
         }
     });
+    fallback->start(20000);
+    return fallback;
 }
 
 // A stand-in for the main window: a button that counts real clicks and an edit with the focus.
@@ -87,7 +93,7 @@ class MainWindowStandIn : public ::testing::Test {
 
 TEST_F(MainWindowStandIn, WindowIsModalHidesTheTaskBarEntryAndClosesOnALoneShift) {
     bool seen = false;
-    WhenOpen([&](TInfoForm& form) {
+    const auto guard = WhenOpen([&](TInfoForm& form) {
         seen = true;
         EXPECT_EQ(form.parentWidget(), &main);
         EXPECT_TRUE(form.isModal());
@@ -108,7 +114,7 @@ TEST_F(MainWindowStandIn, WindowIsModalHidesTheTaskBarEntryAndClosesOnALoneShift
 TEST_F(MainWindowStandIn, EveryOpeningBuildsAndFreesAWindowOfItsOwn) {
     for (int opening = 0; opening < 2; ++opening) {
         int destroyed = 0;
-        WhenOpen([&](TInfoForm& form) {
+        const auto guard = WhenOpen([&](TInfoForm& form) {
             QObject::connect(&form, &QObject::destroyed, [&] { ++destroyed; });
             QTest::keyClick(form.LblExeVersion, Qt::Key_Escape);
         });
@@ -119,13 +125,13 @@ TEST_F(MainWindowStandIn, EveryOpeningBuildsAndFreesAWindowOfItsOwn) {
 }
 
 TEST_F(MainWindowStandIn, ClosingByTheTitleBarRestoresTheMainWindowToo) {
-    WhenOpen([](TInfoForm& form) { form.close(); });
+    const auto guard = WhenOpen([](TInfoForm& form) { form.close(); });
     ShowInfoForm(&main);
     ExpectUnchanged();
 }
 
 TEST_F(MainWindowStandIn, WindowShowsTheRunningProgramsNameAndItsVersionLabel) {
-    WhenOpen([](TInfoForm& form) {
+    const auto guard = WhenOpen([](TInfoForm& form) {
         const QString name = QCoreApplication::applicationFilePath().section('/', -1);
         EXPECT_EQ(form.LblExeName->text(), name);
         EXPECT_TRUE(form.LblExeVersion->text().startsWith("Ver."));
@@ -151,11 +157,14 @@ TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         box->accept();
     });
-    QTimer::singleShot(20000, [] {
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] {
         if (QWidget* left = QApplication::activeModalWidget()) {
             left->close();
         }
     });
+    fallback.start(20000);
     DefaultInfoFormEnvironment(&owner).showError(&owner, "デスクトップに書けません");
     EXPECT_TRUE(seen);
 }
