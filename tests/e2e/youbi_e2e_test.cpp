@@ -2,14 +2,11 @@
 // driven with pointer and key events, checked through its clipboard, its pixels and its
 // windows' titles.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +130,13 @@ class YoubiOnFixedClock : public testing::Test {
         ASSERT_EQ(selection.width, 31) << "the selected calendar cell" << where("first-frame");
         ASSERT_EQ(selection.height, 18) << "the selected calendar cell" << where("first-frame");
         m_layout = {selection.x, selection.y};
+        // The header row right above it and the grid's black border right left of it: the
+        // selection starts on the first day cell, column 0, row 1.
+        const Image image = grab();
+        ASSERT_EQ(toString(image.at(selection.x + 2, selection.y - 10)), toString(kHeaderGray))
+            << "the start-up selection is not in row 1 of the calendar" << where("first-frame");
+        ASSERT_EQ(toString(image.at(selection.x - 1, selection.y + 5)), toString(kBlack))
+            << "the start-up selection is not in column 0 of the calendar" << where("first-frame");
     }
 
     void TearDown() override {
