@@ -4,13 +4,14 @@
 #include <array>
 
 namespace youbi {
-namespace {
 
 struct SingleByteCodePage {
     int number;
     // The characters of bytes 0x80..0xFF, as Windows maps them; 0 where a byte has none.
     std::array<char16_t, 128> upper;
 };
+
+namespace {
 
 // clang-format off
 // Eight bytes to a line: 0x80..0x87, 0x88..0x8F and so on.
@@ -217,88 +218,46 @@ const SingleByteCodePage* FindSingleByteCodePage(int codePage) {
     return nullptr;
 }
 
-bool HoldsSingleByte(const SingleByteCodePage& page, char32_t code) {
+}  // namespace
+
+CodePage::CodePage(int number) {
+    switch (number) {
+        case 932:
+            kind_ = Kind::Japanese;
+            return;
+        case 936:
+            kind_ = Kind::SimplifiedChinese;
+            return;
+        case 949:
+        case 950:
+            kind_ = Kind::DoubleByte;
+            return;
+        default:
+            break;
+    }
+    table_ = FindSingleByteCodePage(number);
+    kind_ = table_ != nullptr ? Kind::SingleByte : Kind::Unknown;
+}
+
+bool CodePage::HoldsSingleByte(char32_t code) const {
     if (code > 0xFFFF) {
         return false;
     }
     const auto unit = static_cast<char16_t>(code);
+    const auto& upper = table_->upper;
     // Most upper halves keep Latin-1 characters at their own byte, so look there first.
-    if (code >= 0x80 && code < 0x100 && page.upper[code - 0x80] == unit) {
+    if (code >= 0x80 && code < 0x100 && upper[code - 0x80] == unit) {
         return true;
     }
-    return std::find(page.upper.begin(), page.upper.end(), unit) != page.upper.end();
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-}  // namespace
-
-Utf8Char DecodeUtf8(std::string_view text) {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80) {
-        return {b0, 1, true};
-    }
-    constexpr Utf8Char invalid{ReplacementCharacter, 1, false};
-    std::size_t size = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        size = 2;
-        code = b0 & 0x1F;
-        minimum = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        size = 3;
-        code = b0 & 0x0F;
-        minimum = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        size = 4;
-        code = b0 & 0x07;
-        minimum = 0x10000;
-    } else {
-        return invalid;
-    }
-    if (text.size() < size) {
-        return invalid;
-    }
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(b)) {
-            return invalid;
-        }
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return invalid;
-    }
-    return {code, static_cast<std::uint8_t>(size), true};
-}
-
-int CodePageCharBytes(int codePage, char32_t code) {
-    if (code < 0x80) {
-        return 1;
-    }
-    switch (codePage) {
-        case 932:
-            return code >= 0xFF61 && code <= 0xFF9F ? 1 : 2;
-        case 936:
-            return code == 0x20AC ? 1 : 2;
-        case 949:
-        case 950:
-            return 2;
-        default:
-            break;
-    }
-    const SingleByteCodePage* page = FindSingleByteCodePage(codePage);
-    return page != nullptr && HoldsSingleByte(*page, code) ? 1 : 2;
+    return std::find(upper.begin(), upper.end(), unit) != upper.end();
 }
 
 std::size_t CodePageByteCount(int codePage, std::string_view text) {
+    const CodePage page(codePage);
     std::size_t count = 0;
     while (!text.empty()) {
         const Utf8Char ch = DecodeUtf8(text);
-        count += static_cast<std::size_t>(CodePageCharBytes(codePage, ch));
+        count += static_cast<std::size_t>(page.CharBytes(ch));
         text.remove_prefix(ch.size);
     }
     return count;

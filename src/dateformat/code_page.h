@@ -32,14 +32,90 @@ struct Utf8Char {
 
 // Decodes the character at the front of `text`, which must not be empty. Overlong forms,
 // surrogates and values above U+10FFFF are invalid.
-Utf8Char DecodeUtf8(std::string_view text);
+inline Utf8Char DecodeUtf8(std::string_view text) {
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80) {
+        return {b0, 1, true};
+    }
+    constexpr Utf8Char invalid{ReplacementCharacter, 1, false};
+    std::size_t size = 0;
+    char32_t code = 0;
+    char32_t minimum = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        size = 2;
+        code = b0 & 0x1Fu;
+        minimum = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        size = 3;
+        code = b0 & 0x0Fu;
+        minimum = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        size = 4;
+        code = b0 & 0x07u;
+        minimum = 0x10000;
+    } else {
+        return invalid;
+    }
+    if (text.size() < size) {
+        return invalid;
+    }
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) {
+            return invalid;
+        }
+        code = (code << 6) | (b & 0x3Fu);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return invalid;
+    }
+    return {code, static_cast<std::uint8_t>(size), true};
+}
 
-// 1 or 2: the bytes that the character takes in the code page.
-int CodePageCharBytes(int codePage, char32_t code);
+struct SingleByteCodePage;
 
-// The bytes that a decoded character takes: an invalid byte stays one byte.
+// A code page looked up once, for asking about many characters.
+class CodePage {
+  public:
+    explicit CodePage(int number);
+
+    // 1 or 2: the bytes that the character takes in the code page.
+    int CharBytes(char32_t code) const {
+        if (code < 0x80) {
+            return 1;
+        }
+        switch (kind_) {
+            case Kind::Japanese:
+                return code >= 0xFF61 && code <= 0xFF9F ? 1 : 2;
+            case Kind::SimplifiedChinese:
+                return code == 0x20AC ? 1 : 2;
+            case Kind::SingleByte:
+                return HoldsSingleByte(code) ? 1 : 2;
+            case Kind::DoubleByte:
+            case Kind::Unknown:
+                break;
+        }
+        return 2;
+    }
+
+    // The bytes that a decoded character takes: an invalid byte stays one byte.
+    int CharBytes(const Utf8Char& ch) const { return ch.valid ? CharBytes(ch.code) : 1; }
+
+  private:
+    enum class Kind { Japanese, SimplifiedChinese, DoubleByte, SingleByte, Unknown };
+
+    bool HoldsSingleByte(char32_t code) const;
+
+    Kind kind_ = Kind::Unknown;
+    const SingleByteCodePage* table_ = nullptr;
+};
+
+inline int CodePageCharBytes(int codePage, char32_t code) {
+    return CodePage(codePage).CharBytes(code);
+}
+
 inline int CodePageCharBytes(int codePage, const Utf8Char& ch) {
-    return ch.valid ? CodePageCharBytes(codePage, ch.code) : 1;
+    return CodePage(codePage).CharBytes(ch);
 }
 
 // The length of a UTF-8 text measured in code-page bytes.

@@ -297,7 +297,7 @@ void Level::Run() {
     while (p < end_ && !out.Full()) {
         if (static_cast<unsigned char>(*p) >= 0x80) {
             const Utf8Char ch = DecodeUtf8(Rest(p));
-            if (CodePageCharBytes(tables.AnsiCodePage, ch) == 2) {
+            if (out.Page().CharBytes(ch) == 2) {
                 lastLetter = ' ';
             } else {
                 out.PutText({p, ch.size});

@@ -16,6 +16,8 @@ class PatternOutput {
     PatternOutput(FormatBuffer& buffer, int codePage)
         : buffer_(buffer), out_(buffer.data.data()), codePage_(codePage) {}
 
+    const CodePage& Page() const { return codePage_; }
+
     PatternOutput(const PatternOutput&) = delete;
     PatternOutput& operator=(const PatternOutput&) = delete;
 
@@ -93,7 +95,27 @@ class PatternOutput {
 
     // Writes the character at p (p < end, not ASCII) when it fits whole, else stops the output;
     // returns the position after it.
-    const char* PutNonAscii(const char* p, const char* end);
+    const char* PutNonAscii(const char* p, const char* end) {
+        const Utf8Char ch = DecodeUtf8(std::string_view(p, static_cast<std::size_t>(end - p)));
+        const auto bytes = static_cast<std::size_t>(codePage_.CharBytes(ch));
+        if (bytes > room_) {
+            Stop();
+            return end;
+        }
+        room_ -= bytes;
+        if (ch.valid) {
+            for (std::size_t i = 0; i < ch.size; ++i) {
+                out_[size_ + i] = static_cast<char8_t>(p[i]);
+            }
+            size_ += ch.size;
+        } else {
+            out_[size_] = 0xEF;  // U+FFFD
+            out_[size_ + 1] = 0xBF;
+            out_[size_ + 2] = 0xBD;
+            size_ += 3;
+        }
+        return p + ch.size;
+    }
 
     void Stop() {
         lost_ = room_;
@@ -102,7 +124,7 @@ class PatternOutput {
 
     FormatBuffer& buffer_;
     char8_t* out_;
-    int codePage_;
+    CodePage codePage_;
     std::size_t size_ = 0;
     std::size_t room_ = MaxFormatBytes;
     std::size_t lost_ = 0;  // room given up at a character that did not fit
