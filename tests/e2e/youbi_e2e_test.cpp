@@ -238,6 +238,16 @@ TEST_F(YoubiOnFixedClock, StartsOnTheSundayBeforeTheFirstOfTheClocksMonth) {
         << "Label1 after start-up; the window must see the faked clock" << where("start-up");
 }
 
+TEST_F(YoubiOnFixedClock, OpensCentredWithAClientAreaOf235By262) {
+    // No window manager: the X window is the client area, and the desktop the whole screen.
+    const auto box = m_desktop.x().geometry(m_main);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->width, 235) << where("geometry");
+    EXPECT_EQ(box->height, 262) << where("geometry");
+    EXPECT_EQ(box->x, (1024 - 235) / 2) << where("geometry");
+    EXPECT_EQ(box->y, (768 - 262) / 2) << where("geometry");
+}
+
 TEST_F(YoubiOnFixedClock, CopiesEveryTextOfAClickedDay) {
     ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
     struct Case {
