@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Start-up, peak memory, idle wake-ups and grid repaint of youbi, side by side with a bare Qt
-# window, on a private Xvfb. Runs the two programs in alternating order, many times, and
-# prints medians, quartiles and the ratios (on a noisy machine the ratios are the figures).
+# window, on a private Xvfb. Starts youbi, the bare window and the bare window with one line
+# of text in rotating order, many times, and prints medians, quartiles and the ratios (on a
+# noisy machine the ratios are the figures). Goals: start-up and peak memory within 1.3 times
+# the bare window's, the calendar's full repaint under half the QTableWidget's, no wake-ups
+# while idle.
 #
 #   bench/startup/run_startup_bench.sh [-n REPETITIONS] [BUILD_DIR]
 #
