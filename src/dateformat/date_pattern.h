@@ -1,9 +1,19 @@
 // The date pattern language: a pattern such as "yyyy'/'mm'/'dd'('aaa')'" rendered for a
 // date-time through the locale tables. The formatter never fails: characters without a
 // meaning are copied, double-byte characters outside quotes are dropped, a layout nested too
-// deep gives nothing and output beyond MaxFormatBytes code-page bytes is dropped, always at
-// a character boundary. Text is UTF-8 in and out; see code_page.h for how characters are
-// counted and what happens to invalid UTF-8.
+// deep gives nothing and output beyond MaxFormatBytes code-page bytes is dropped. Text is
+// UTF-8 in and out; see code_page.h for how characters are counted and what happens to
+// invalid UTF-8.
+//
+// Choices where the Windows original leaves room or goes wrong:
+// - The limit never splits a character: the first character that does not fit whole ends
+//   the output, so the text stays valid UTF-8 (the original could keep a lone lead byte).
+// - Era years are numbers like any other and never cut: "e" gives at least one digit, "ee"
+//   at least two, so a Republic year 113 or a Western era year 2024 stays whole.
+// - "eee" and longer give the era year unpadded, and 元 for the first year of an era when
+//   the locale's language is Japanese, as in 平成元年.
+// - A date-time that the date layer cannot split (NaN, infinite, beyond about 1e11 days)
+//   formats with every field zero and empty names instead of failing.
 #pragma once
 
 #include <array>
