@@ -5,9 +5,9 @@
 // UTF-8 in and out; see code_page.h for how characters are counted and what happens to
 // invalid UTF-8.
 //
-// Choices where the Windows original leaves room or goes wrong:
+// Choices worth knowing:
 // - The limit never splits a character: the first character that does not fit whole ends
-//   the output, so the text stays valid UTF-8 (the original could keep a lone lead byte).
+//   the output, so the text stays valid UTF-8; half a double-byte character would not.
 // - Era years are numbers like any other and never cut: "e" gives at least one digit, "ee"
 //   at least two, so a Republic year 113 or a Western era year 2024 stays whole.
 // - "eee" and longer give the era year unpadded, and 元 for the first year of an era when
