@@ -106,7 +106,7 @@ TEST(JapaneseTokens, TakeNamesAndLayoutsFromTheTables) {
 }
 
 // The configuration page's defaults on 1980-01-01 with the English day-name option on.
-TEST(DefaultPatterns, GiveTheirWorkedOutputsOnAJapaneseLocale) {
+TEST(DefaultPatterns, GiveTheirKnownTextsOnAJapaneseLocale) {
     DateLocaleTables tables = testing::JapaneseTables();
     tables.ShortWeekdayNames = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     const DateTime day = At(1980, 1, 1);
