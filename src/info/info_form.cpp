@@ -320,7 +320,7 @@ void TInfoForm::LblOpenStartupClick(QObject* Sender) {
     ShellOpen(*FEnvironment.shell, folder, std::string());
 }
 
-void ShowInfoForm(QWidget* mainWindow) {
+void ShowInfoWindow(QWidget* mainWindow) {
 #ifdef _WIN32
     static_cast<void>(*static_cast<const volatile bool*>(&ComApartmentJoined));
 #endif

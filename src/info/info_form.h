@@ -102,6 +102,6 @@ class TInfoForm : public QDialog {
 // Builds a new information window over `mainWindow`, runs it modally and frees it when it
 // closes, so every opening gathers its texts afresh. While it is open the program has no
 // task-bar entry. Returns once the window is gone.
-void ShowInfoForm(QWidget* mainWindow);
+void ShowInfoWindow(QWidget* mainWindow);
 
 }  // namespace youbi

@@ -277,7 +277,7 @@ void TMainForm::ChkShowHintClick() {
 }
 
 void TMainForm::BitBtn1Click() {
-    ShowInfoForm(this);
+    ShowInfoWindow(this);
 }
 
 void TMainForm::SetActivePage(int index) {

@@ -104,7 +104,7 @@ TEST_F(MainWindowStandIn, WindowIsModalHidesTheTaskBarEntryAndClosesOnALoneShift
         EXPECT_EQ(clicks, 0) << "the main window took input while the window was open";
         QTest::keyPress(&form, Qt::Key_Shift);
     });
-    ShowInfoForm(&main);
+    ShowInfoWindow(&main);
     EXPECT_TRUE(seen);
     ExpectUnchanged();
     ClickButtonThroughTheWindow();
@@ -118,7 +118,7 @@ TEST_F(MainWindowStandIn, EveryOpeningBuildsAndFreesAWindowOfItsOwn) {
             QObject::connect(&form, &QObject::destroyed, [&] { ++destroyed; });
             QTest::keyClick(form.LblExeVersion, Qt::Key_Escape);
         });
-        ShowInfoForm(&main);
+        ShowInfoWindow(&main);
         EXPECT_EQ(destroyed, 1) << "opening " << opening;
         ExpectUnchanged();
     }
@@ -126,7 +126,7 @@ TEST_F(MainWindowStandIn, EveryOpeningBuildsAndFreesAWindowOfItsOwn) {
 
 TEST_F(MainWindowStandIn, ClosingByTheTitleBarRestoresTheMainWindowToo) {
     const auto guard = WhenOpen([](TInfoForm& form) { form.close(); });
-    ShowInfoForm(&main);
+    ShowInfoWindow(&main);
     ExpectUnchanged();
 }
 
@@ -141,7 +141,7 @@ TEST_F(MainWindowStandIn, WindowShowsTheRunningProgramsNameAndItsVersionLabel) {
         EXPECT_FALSE(form.LblMemPhys->text().isEmpty());
         form.reject();
     });
-    ShowInfoForm(&main);
+    ShowInfoWindow(&main);
 }
 
 TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
