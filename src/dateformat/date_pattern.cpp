@@ -213,38 +213,38 @@ void Level::PutHour(const char* p, std::size_t count) {
 }
 
 const char* Level::PutAFamily(const char* starter) {
-    const std::string_view rest = Rest(starter);
+    // The four letters after the starter, upper-cased once; '\0' past the end of the level.
+    char next[4] = {};
+    for (std::size_t i = 0; i < 4 && starter + 1 + i < end_; ++i) {
+        next[i] = AsciiUpper(starter[1 + i]);
+    }
     PatternOutput& out = call_.out;
-    if (StartsWithNoCase(rest, "AM/PM")) {
-        if (Time().hour < 12) {
-            out.PutAscii(rest[0]);
-            out.PutAscii(rest[1]);
-        } else {
-            out.PutAscii(rest[3]);
-            out.PutAscii(rest[4]);
-        }
+    if (next[0] == 'M' && next[1] == '/' && next[2] == 'P' && next[3] == 'M') {
+        const bool morning = Time().hour < 12;
+        out.PutAscii(morning ? starter[0] : starter[3]);
+        out.PutAscii(morning ? starter[1] : starter[4]);
         twelveHour_ = true;
         return starter + 5;
     }
-    if (StartsWithNoCase(rest, "A/P")) {
-        out.PutAscii(Time().hour < 12 ? rest[0] : rest[2]);
+    if (next[0] == '/' && next[1] == 'P') {
+        out.PutAscii(Time().hour < 12 ? starter[0] : starter[2]);
         twelveHour_ = true;
         return starter + 3;
     }
-    if (StartsWithNoCase(rest, "AMPM")) {
+    if (next[0] == 'M' && next[1] == 'P' && next[2] == 'M') {
         out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
         twelveHour_ = true;
         return starter + 4;
     }
-    if (StartsWithNoCase(rest, "AAAA")) {
-        out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
-        return starter + 4;
-    }
-    if (StartsWithNoCase(rest, "AAA")) {
+    if (next[0] == 'A' && next[1] == 'A') {
+        if (next[2] == 'A') {
+            out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
+            return starter + 4;
+        }
         out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
         return starter + 3;
     }
-    out.PutAscii(rest[0]);
+    out.PutAscii(starter[0]);
     return starter + 1;
 }
 
