@@ -269,8 +269,9 @@ TEST_F(YoubiOnFixedClock, CopiesEveryTextOfAClickedDay) {
 TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
     const Image image = grab();
-    const std::string shot = where("colours");
-    ASSERT_FALSE(image.empty()) << "cannot read the window's pixels" << shot;
+    // Taken only when a check fails.
+    auto shot = [this] { return where("colours"); };
+    ASSERT_FALSE(image.empty()) << "cannot read the window's pixels" << shot();
 
     enum class Background { Header, SkyBlue, Plain };
     enum class Ink { Red, Blue, Neutral };
@@ -300,30 +301,30 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
         const Rgb corner = image.at(cell.x, cell.y);
         switch (c.background) {
             case Background::Header:
-                EXPECT_EQ(toString(corner), toString(kHeaderGray)) << shot;
+                EXPECT_EQ(toString(corner), toString(kHeaderGray)) << shot();
                 break;
             case Background::SkyBlue:
-                EXPECT_EQ(toString(corner), toString(kSkyBlue)) << shot;
+                EXPECT_EQ(toString(corner), toString(kSkyBlue)) << shot();
                 break;
             case Background::Plain:
-                EXPECT_NE(toString(corner), toString(kSkyBlue)) << shot;
-                EXPECT_NE(toString(corner), toString(kHeaderGray)) << shot;
+                EXPECT_NE(toString(corner), toString(kSkyBlue)) << shot();
+                EXPECT_NE(toString(corner), toString(kHeaderGray)) << shot();
                 break;
         }
         const int ink = image.count(cell, [&](Rgb p) { return !(p == corner); });
-        EXPECT_GT(ink, 8) << "the cell shows no text" << shot;
+        EXPECT_GT(ink, 8) << "the cell shows no text" << shot();
         const int red = image.count(cell, reddish);
         const int blue = image.count(cell, bluish);
-        EXPECT_EQ(red > 0, c.ink == Ink::Red) << red << " red pixels" << shot;
-        EXPECT_EQ(blue > 0, c.ink == Ink::Blue) << blue << " blue pixels" << shot;
+        EXPECT_EQ(red > 0, c.ink == Ink::Red) << red << " red pixels" << shot();
+        EXPECT_EQ(blue > 0, c.ink == Ink::Blue) << blue << " blue pixels" << shot();
     }
 
     // Black lines between and below the header cells, silver ones everywhere else.
     const Box first = m_layout.cell(0, 1);
-    EXPECT_EQ(toString(image.at(first.x + 5, first.y - 1)), toString(kBlack)) << shot;
-    EXPECT_EQ(toString(image.at(first.x + first.width, first.y - 10)), toString(kBlack)) << shot;
-    EXPECT_EQ(toString(image.at(first.x + 5, first.y + first.height)), toString(kSilver)) << shot;
-    EXPECT_EQ(toString(image.at(first.x + first.width, first.y + 5)), toString(kSilver)) << shot;
+    EXPECT_EQ(toString(image.at(first.x + 5, first.y - 1)), toString(kBlack)) << shot();
+    EXPECT_EQ(toString(image.at(first.x + first.width, first.y - 10)), toString(kBlack)) << shot();
+    EXPECT_EQ(toString(image.at(first.x + 5, first.y + first.height)), toString(kSilver)) << shot();
+    EXPECT_EQ(toString(image.at(first.x + first.width, first.y + 5)), toString(kSilver)) << shot();
 }
 
 TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickReturns) {
