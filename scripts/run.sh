@@ -24,7 +24,7 @@ echo "run: session or over 'ssh -X'. Showing it on a virtual display instead..."
 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
     "$1" & pid=$!
     for _ in $(seq 1 100); do
-        xdotool search --name "曜日確認ツール" >/dev/null 2>&1 && break
+        xdotool search --class youbi >/dev/null 2>&1 && break
         sleep 0.1
     done
     sleep 0.5
