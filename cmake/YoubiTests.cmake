@@ -1,3 +1,12 @@
+# libfaketime, preloaded straight into a program under test to pin its clock. The faketime
+# wrapper is not used: it keeps named semaphores that a killed run leaves behind, and a later
+# run whose process number matches then fails to start.
+find_file(YOUBI_LIBFAKETIME libfaketime.so.1
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime /usr/lib64/faketime)
+if(NOT YOUBI_LIBFAKETIME)
+    set(YOUBI_LIBFAKETIME "")
+endif()
+
 # youbi_add_tests(<libraries...> [GUI]): every *_test.cpp of the calling folder becomes one
 # test executable, registered test by test with CTest.
 function(youbi_add_tests)

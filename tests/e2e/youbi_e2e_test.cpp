@@ -102,10 +102,16 @@ class YoubiOnFixedClock : public testing::Test {
         environment.unset.insert(environment.unset.end(),
                                  {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE", "QT_SCALE_FACTOR",
                                   "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
-                                  "QT_QPA_PLATFORMTHEME", "FAKETIME"});
+                                  "QT_QPA_PLATFORMTHEME"});
+        // The clock is pinned by preloading libfaketime itself rather than through the
+        // faketime wrapper, whose named semaphores outlive a killed run and can make a
+        // later one fail to start.
+        const std::string libfaketime = YOUBI_LIBFAKETIME;
+        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
+        environment.set.insert(environment.set.end(),
+                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
         m_log = m_folder + "/youbi.log";
-        ASSERT_TRUE(m_program.start({"faketime", kFixedClock, programPath()}, environment, m_log))
-            << m_program.error();
+        ASSERT_TRUE(m_program.start({programPath()}, environment, m_log)) << m_program.error();
 
         ASSERT_TRUE(Desktop::waitFor(
             [&] {

@@ -236,22 +236,21 @@ TEST(YoubiFormat, FailedWriteIsNoSuccess) {
 }
 
 TEST(YoubiFormat, WithoutDateItIsNow) {
-    const std::vector<std::string> probe = {"--version"};
-    const ToolRun faketime = RunTool(probe, PinnedEnvironment, "faketime");
-    if (faketime.status != 0) {
-        GTEST_SKIP() << "faketime is not installed";
+    const std::string libfaketime = YOUBI_LIBFAKETIME;
+    if (libfaketime.empty() || access(libfaketime.c_str(), R_OK) != 0) {
+        GTEST_SKIP() << "libfaketime is not installed";
     }
     std::vector<std::string> environment = PinnedEnvironment;
-    environment.push_back("PATH=/usr/bin:/bin");
-    const ToolRun now = RunTool(
-        {"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale", "en_US", "yyyy-mm-dd hh:nn"},
-        environment, "faketime");
+    environment.push_back("LD_PRELOAD=" + libfaketime);
+    environment.push_back("FAKETIME=@1980-01-01 12:34:56");
+    // A sanitized build wants its runtime first; the preloaded clock comes before it here.
+    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+    const ToolRun now = RunTool({"--locale", "en_US", "yyyy-mm-dd hh:nn"}, environment);
     EXPECT_EQ(now.status, 0) << now.err;
     EXPECT_EQ(now.out, "1980-01-01 12:34\n");
 
-    const ToolRun today = RunTool({"-f", "@1980-01-01 12:34:56", YOUBI_FORMAT_PATH, "--locale",
-                                   "en_US", "--time", "06:00", "yyyy-mm-dd hh:nn"},
-                                  environment, "faketime");
+    const ToolRun today =
+        RunTool({"--locale", "en_US", "--time", "06:00", "yyyy-mm-dd hh:nn"}, environment);
     EXPECT_EQ(today.status, 0) << today.err;
     EXPECT_EQ(today.out, "1980-01-01 06:00\n");
 }
