@@ -19,11 +19,11 @@ function(youbi_add_tests)
         target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         if(arg_GUI)
             target_link_libraries(${name} PRIVATE ${arg_LIBS} youbi_qt_test_main GTest::gmock)
-            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui)
         else()
             target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main GTest::gmock)
-            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
         endif()
     endforeach()
 endfunction()
