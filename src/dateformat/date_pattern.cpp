@@ -401,6 +401,12 @@ void Level::Run() {
                 break;
             case '\'':
             case '"': {
+                // One quoted ASCII character, as in '/' or '(', is the common literal.
+                if (end_ - p >= 2 && p[1] == starter && static_cast<unsigned char>(*p) < 0x80) {
+                    out.PutAscii(*p);
+                    p += 2;
+                    break;
+                }
                 // The closing quote, when there is one, is consumed with the literal.
                 p += out.PutLiteral(Rest(p), starter);
                 if (p < end_) {
