@@ -402,7 +402,8 @@ void Level::Run() {
             case '\'':
             case '"': {
                 // One quoted ASCII character, as in '/' or '(', is the common literal.
-                if (end_ - p >= 2 && p[1] == starter && static_cast<unsigned char>(*p) < 0x80) {
+                if (end_ - p >= 2 && p[1] == starter && p[0] != starter &&
+                    static_cast<unsigned char>(p[0]) < 0x80) {
                     out.PutAscii(*p);
                     p += 2;
                     break;
