@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -58,14 +59,45 @@ class IcuDayReader {
 
     int Field(std::int32_t day, UCalendarDateFields field) {
         UErrorCode status = U_ZERO_ERROR;
-        calendar_->setTime(day * MillisecondsPerDay, status);
+        // Asking for several fields of one day computes the day's fields once.
+        if (!dayIsSet_ || day != day_) {
+            calendar_->setTime(day * MillisecondsPerDay, status);
+            day_ = day;
+            dayIsSet_ = U_SUCCESS(status);
+        }
         const int value = calendar_->get(field, status);
         return U_SUCCESS(status) ? value : -1;
     }
 
+    // The day that the calendar's own era rules make the first of the era: year 1 of an era
+    // with neither month nor day resolves to the era's first day in ICU's calendars. Only a
+    // claim, which the caller checks against the era field.
+    std::optional<std::int32_t> EraStartClaim(int era) {
+        UErrorCode status = U_ZERO_ERROR;
+        dayIsSet_ = false;
+        calendar_->clear();
+        calendar_->set(UCAL_ERA, era);
+        calendar_->set(UCAL_YEAR, 1);
+        const double day = std::floor(calendar_->getTime(status) / MillisecondsPerDay);
+        if (U_FAILURE(status) || !(day >= std::numeric_limits<std::int32_t>::min() &&
+                                   day <= std::numeric_limits<std::int32_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(day);
+    }
+
   private:
     std::unique_ptr<icu::Calendar> calendar_;
+    std::int32_t day_ = 0;
+    bool dayIsSet_ = false;
 };
+
+constexpr std::int32_t DayNumber(std::chrono::year_month_day date) {
+    return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
+}
+
+constexpr std::int32_t FirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
+constexpr std::int32_t LastDay = DayNumber(std::chrono::year{9999} / 12 / 31);
 
 // Era indices never decrease with time, so an equal era at both ends means no boundary
 // between them; halving finds each boundary in about twenty looks.
@@ -82,6 +114,34 @@ void FindEraStarts(IcuDayReader& reader, std::int32_t low, int lowEra, std::int3
     const int middleEra = reader.Field(middle, UCAL_ERA);
     FindEraStarts(reader, low, lowEra, middle, middleEra, starts);
     FindEraStarts(reader, middle, middleEra, high, highEra, starts);
+}
+
+std::vector<std::int32_t> StartsByHalving(IcuDayReader& reader, int firstEra, int lastEra) {
+    std::vector<std::int32_t> starts{FirstDay};
+    FindEraStarts(reader, FirstDay, firstEra, LastDay, lastEra, starts);
+    return starts;
+}
+
+// Halving asks ICU about twenty days for each of the more than two hundred Japanese eras;
+// the era rules name each first day at once, and two looks at the era field prove it: the
+// era has begun on that day and not on the day before. As the indices never decrease, a
+// proven first day for every index between the two ends leaves no boundary unfound.
+// Empty when any claim fails its proof.
+std::vector<std::int32_t> StartsByEraRules(IcuDayReader& reader, int firstEra, int lastEra) {
+    if (lastEra < firstEra) {
+        return {};
+    }
+    std::vector<std::int32_t> starts{FirstDay};
+    for (int era = firstEra + 1; era <= lastEra; ++era) {
+        const auto start = reader.EraStartClaim(era);
+        if (!start || *start <= starts.back() || *start > LastDay ||
+            reader.Field(*start - 1, UCAL_ERA) != era - 1 ||
+            reader.Field(*start, UCAL_ERA) != era) {
+            return {};
+        }
+        starts.push_back(*start);
+    }
+    return starts;
 }
 
 std::vector<std::string> EraNames(const icu::Locale& locale) {
@@ -142,6 +202,24 @@ bool EraTableCalendar::EraYear(int year, int month, int day, int& out) const {
     return true;
 }
 
+std::vector<std::int32_t> IcuEraStarts(const std::string& icuLocaleId, EraSearch search) {
+    const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
+    if (locale.isBogus()) {
+        return {};
+    }
+    IcuDayReader reader(locale);
+    if (!reader.Ok()) {
+        return {};
+    }
+    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
+    const int lastEra = reader.Field(LastDay, UCAL_ERA);
+    if (firstEra < 0 || lastEra < 0) {
+        return {};
+    }
+    return search == EraSearch::EraRules ? StartsByEraRules(reader, firstEra, lastEra)
+                                         : StartsByHalving(reader, firstEra, lastEra);
+}
+
 std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId) {
     const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
     if (locale.isBogus()) {
@@ -151,24 +229,25 @@ std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& 
     if (!reader.Ok()) {
         return nullptr;
     }
-    const std::int32_t first = *DayOf(1, 1, 1);
-    const std::int32_t last = *DayOf(9999, 12, 31);
-    const int firstEra = reader.Field(first, UCAL_ERA);
-    const int lastEra = reader.Field(last, UCAL_ERA);
+    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
+    const int lastEra = reader.Field(LastDay, UCAL_ERA);
     if (firstEra < 0 || lastEra < 0) {
         return nullptr;
     }
-    std::vector<std::int32_t> starts{first};
-    FindEraStarts(reader, first, firstEra, last, lastEra, starts);
+    std::vector<std::int32_t> starts = StartsByEraRules(reader, firstEra, lastEra);
+    if (starts.empty()) {
+        starts = StartsByHalving(reader, firstEra, lastEra);
+    }
 
     const std::vector<std::string> names = EraNames(locale);
     std::vector<EraSpan> spans;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::int32_t start = starts[i];
-        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : last;
+        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : LastDay;
         EraSpan span;
         span.firstDay = start;
         span.firstCivilYear = CivilYearOf(start);
+        const int era = reader.Field(start, UCAL_ERA);
         span.eraYearAtStart = reader.Field(start, UCAL_YEAR);
         if (span.firstCivilYear < 9999) {
             const std::int32_t nextNewYear = *DayOf(span.firstCivilYear + 1, 1, 1);
@@ -176,7 +255,6 @@ std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& 
                 span.yearStep = reader.Field(nextNewYear, UCAL_YEAR) - span.eraYearAtStart;
             }
         }
-        const int era = reader.Field(start, UCAL_ERA);
         if (era >= 0 && static_cast<std::size_t>(era) < names.size()) {
             span.name = names[static_cast<std::size_t>(era)];
         }

@@ -40,6 +40,16 @@ class EraTableCalendar final : public EraCalendar {
     std::vector<EraSpan> spans_;
 };
 
+enum class EraSearch {
+    EraRules,  // ask the calendar where each era begins, and prove each answer
+    Halving,   // find every change of the era field by halving the range
+};
+
+// The first days of the eras of the calendar that ICU gives icuLocaleId over 0001-01-01 …
+// 9999-12-31, days since 1970-01-01, the first being 0001-01-01 itself. Empty when ICU
+// cannot open the calendar, or with EraRules when an answer of the rules fails its proof.
+std::vector<std::int32_t> IcuEraStarts(const std::string& icuLocaleId, EraSearch search);
+
 // The eras of the calendar that ICU gives icuLocaleId ("ja_JP@calendar=japanese",
 // "zh_TW@calendar=roc", "en_US@calendar=gregorian"), named in that locale's language with
 // ICU's abbreviated era names ("昭和", "民國", "AD"). The calendar is taken as proleptic

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "era_calendar_icu.h"
 
@@ -219,6 +220,46 @@ void SweepAgainstIcu(const char* icuLocale, year_month_day first, year_month_day
         }
     }
 }
+
+// The era rules name each era's first day directly; halving trusts nothing but the era
+// field. They must agree on every boundary, and the rules must not give up on the
+// calendars the program uses (the table would then quietly fall back to halving).
+struct SearchRow {
+    const char* name;
+    const char* icuLocale;
+    bool rulesMustAnswer;
+};
+
+class EraSearches : public ::testing::TestWithParam<SearchRow> {};
+
+TEST_P(EraSearches, RulesFindTheBoundariesThatHalvingFinds) {
+    const SearchRow& row = GetParam();
+    if (CalendarOrSkip(row.icuLocale) == nullptr) {
+        GTEST_SKIP() << "ICU cannot open " << row.icuLocale;
+    }
+    const std::vector<std::int32_t> halving = IcuEraStarts(row.icuLocale, EraSearch::Halving);
+    const std::vector<std::int32_t> rules = IcuEraStarts(row.icuLocale, EraSearch::EraRules);
+    ASSERT_FALSE(halving.empty());
+    EXPECT_EQ(halving.front(), DayNumber(1, 1, 1));
+    if (rules.empty() && !row.rulesMustAnswer) {
+        return;
+    }
+    EXPECT_EQ(rules, halving);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, EraSearches,
+    ::testing::Values(SearchRow{"JapaneseHasMoreThanTwoHundredEras", "ja_JP@calendar=japanese",
+                                true},
+                      SearchRow{"RocChangesOnceIn1912", "zh_TW@calendar=roc", true},
+                      SearchRow{"BuddhistHasOneEra", "th_TH@calendar=buddhist", true},
+                      SearchRow{"GregorianIsAllAnnoDomini", "ja_JP@calendar=gregorian", true},
+                      SearchRow{"JapaneseNamedInEnglish", "en_US@calendar=japanese", true},
+                      // Lunisolar cycles start on a new moon; the rules may answer or give up, but
+                      // never differ.
+                      SearchRow{"ChineseCyclesOfSixtyYears", "zh_CN@calendar=chinese", false},
+                      SearchRow{"DangiCyclesOfSixtyYears", "ko_KR@calendar=dangi", false}),
+    [](const ::testing::TestParamInfo<SearchRow>& info) { return info.param.name; });
 
 using std::chrono::year;
 
