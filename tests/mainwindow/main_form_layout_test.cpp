@@ -16,18 +16,7 @@ namespace {
 using testing::At;
 using testing::FormHarness;
 
-class Layout : public testing::JapaneseLocaleTest {
-  protected:
-    void SetUp() override {
-        testing::JapaneseLocaleTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
-        harness->Show();
-    }
-    std::unique_ptr<FormHarness> harness;
-};
+class Layout : public testing::ShownFormTest {};
 
 TEST_F(Layout, TheClientAreaIsThePageControlAndEachPageIs227By231) {
     EXPECT_EQ(harness->form->objectName(), "MainForm");

@@ -16,16 +16,9 @@ constexpr int Day = 1;
 
 // May 2024 starts on a Wednesday: the calendar runs from Sunday 28 April (column 0, row 1)
 // to Saturday 8 June (column 6, row 6). Start-up selects 28 April.
-class Navigation : public testing::JapaneseLocaleTest {
+class Navigation : public testing::ShownFormTest {
   protected:
-    void SetUp() override {
-        testing::JapaneseLocaleTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
-        harness->ShowActive();
-    }
+    void ShowForm() override { harness->ShowActive(); }
 
     // The month the calendar shows: the one whose first day is a positive serial in row 1.
     DateTime ShownFirst() const {
@@ -43,8 +36,6 @@ class Navigation : public testing::JapaneseLocaleTest {
         harness->OpenPage(YearMonth);
         harness->ClickCell(harness->Month(), 0, month - 1);
     }
-
-    std::unique_ptr<FormHarness> harness;
 };
 
 TEST_F(Navigation, ChoosingTheMonthAlreadyShownRewritesNothingButReturnsToDay) {

@@ -40,19 +40,8 @@ int CountNear(const QImage& image, const QRect& cell, const QColor& colour) {
     return count;
 }
 
-class Painting : public testing::JapaneseLocaleTest {
-  protected:
-    void SetUp() override {
-        testing::JapaneseLocaleTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        // May 2024; the first cell, 28 April, is selected.
-        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
-        harness->Show();
-    }
-    std::unique_ptr<FormHarness> harness;
-};
+// May 2024; the first cell, 28 April, is selected.
+class Painting : public testing::ShownFormTest {};
 
 TEST_F(Painting, CalendarColoursOnScreen) {
     StringGrid* calendar = harness->Calendar();

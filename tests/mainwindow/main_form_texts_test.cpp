@@ -21,15 +21,13 @@ using testing::At;
 using testing::FormHarness;
 
 // May 2024; the user has picked Sunday 26 May (column 0, row 5).
-class DateTexts : public testing::JapaneseLocaleTest {
+class DateTexts : public testing::ShownFormTest {
   protected:
     void SetUp() override {
-        testing::JapaneseLocaleTest::SetUp();
+        ShownFormTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
-        harness->Show();
         harness->ClickCell(harness->Calendar(), 0, 5);
     }
 
@@ -44,8 +42,6 @@ class DateTexts : public testing::JapaneseLocaleTest {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         harness->OpenPage(1);
     }
-
-    std::unique_ptr<FormHarness> harness;
 };
 
 TEST_F(DateTexts, TheStoredPatternsAreTheDefaultOnes) {

@@ -136,4 +136,21 @@ class JapaneseLocaleTest : public ::testing::Test {
     }
 };
 
+// A window on an ordinary month: the clock stands in mid-May 2024, so the calendar shows May
+// and its first cell, 28 April, is selected.
+class ShownFormTest : public JapaneseLocaleTest {
+  protected:
+    void SetUp() override {
+        JapaneseLocaleTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        harness = std::make_unique<FormHarness>(At(2024, 5, 15, 0.5));
+        ShowForm();
+    }
+    virtual void ShowForm() { harness->Show(); }
+
+    std::unique_ptr<FormHarness> harness;
+};
+
 }  // namespace youbi::testing
