@@ -1,7 +1,8 @@
 #include "date_time.h"
 
-#include <chrono>
 #include <cmath>
+
+#include "date_decode.h"
 
 namespace youbi {
 namespace {
@@ -10,11 +11,6 @@ constexpr std::uint16_t MonthLengths[2][12] = {
     {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
     {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
 };
-
-// Day number of 1970-01-01, the epoch of std::chrono::sys_days.
-constexpr std::int64_t UnixEpochDayNumber = EpochDayNumber + 25'569;
-// Day number of 9999-12-31, the last day of the supported range.
-constexpr std::int64_t LastDayNumber = 3'652'059;
 
 // 2^63 as a double; every double below it in magnitude truncates into the signed 64-bit range.
 constexpr double TwoPow63 = 9'223'372'036'854'775'808.0;
@@ -26,8 +22,12 @@ constexpr double TwoPow63 = 9'223'372'036'854'775'808.0;
 }  // namespace
 
 DayAndMillisecond SplitMilliseconds(DateTime value) {
-    // nearbyint honours the current rounding mode, which the program never changes from
-    // round-half-to-even.
+    DayAndMillisecond split;
+    if (TrySplitMilliseconds(value, split)) {
+        return split;
+    }
+    // From 2^52 on the product is already whole, so nearbyint changes nothing; it stays for
+    // the infinities and NaN, which the range check below rejects.
     const double scaled = std::nearbyint(value * static_cast<double>(MillisecondsPerDay));
     if (!(scaled >= -TwoPow63 && scaled < TwoPow63)) {
         ThrowInvalidOperation();
@@ -42,6 +42,10 @@ DayAndMillisecond SplitMilliseconds(DateTime value) {
     const auto perDay = static_cast<std::uint64_t>(MillisecondsPerDay);
     return {EpochDayNumber - static_cast<std::int64_t>(magnitude / perDay),
             static_cast<std::int64_t>(magnitude % perDay)};
+}
+
+DecodedDateTime DecodeDateTime(DateTime value) {
+    return DecodeSplit(SplitMilliseconds(value));
 }
 
 bool IsLeap(std::uint16_t year) {
@@ -100,32 +104,15 @@ double MakeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
 }
 
 CivilDate SplitDate(DateTime value) {
-    const std::int64_t n = SplitMilliseconds(value).dayNumber;
-    // Outside 0001-01-01..9999-12-31 there is no date the 16-bit fields could carry for every
-    // day, so the whole unsupported range reads as the "no date" triple.
-    if (n <= 0 || n > LastDayNumber) {
-        return {0, 0, 0};
-    }
-    using namespace std::chrono;
-    const year_month_day ymd{sys_days{days{n - UnixEpochDayNumber}}};
-    return {static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
-            static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
-            static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
+    return DateOfDayNumber(SplitMilliseconds(value).dayNumber);
 }
 
 TimeOfDay SplitTime(DateTime value) {
-    const std::int64_t t = SplitMilliseconds(value).millisecond;
-    return {static_cast<std::uint16_t>(t / 3'600'000),
-            static_cast<std::uint16_t>((t / 60'000) % 60),
-            static_cast<std::uint16_t>((t % 60'000) / 1000), static_cast<std::uint16_t>(t % 1000)};
+    return TimeOfMillisecond(SplitMilliseconds(value).millisecond);
 }
 
 std::uint16_t WeekdayNumber(DateTime value) {
-    const std::int64_t n = SplitMilliseconds(value).dayNumber;
-    // Day numbers before 0001-01-01 are negative; a floored remainder keeps the weekday in
-    // 1..7 so that it can always index a day-name table.
-    const std::int64_t r = ((n % 7) + 7) % 7;
-    return static_cast<std::uint16_t>(r + 1);
+    return WeekdayOfDayNumber(SplitMilliseconds(value).dayNumber);
 }
 
 DateTime DayPart(DateTime value) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "date_decode.h"
 #include "date_time.h"
 
 namespace youbi {
@@ -32,6 +33,11 @@ TEST(CalendarSweep, EveryDayRoundTripsAndAgreesWithChrono) {
             ASSERT_EQ(civil.year, y) << value;
             ASSERT_EQ(civil.month, m) << value;
             ASSERT_EQ(civil.day, d) << value;
+            const DecodedDateTime decoded = DecodeDateTime(value);
+            ASSERT_EQ(decoded.date.year, y) << value;
+            ASSERT_EQ(decoded.date.month, m) << value;
+            ASSERT_EQ(decoded.date.day, d) << value;
+            ASSERT_EQ(decoded.weekday, weekday{day}.c_encoding() + 1) << value;
         }
 
         const std::uint16_t number = WeekdayNumber(serial);
