@@ -3,14 +3,17 @@
 #include <QApplication>
 
 #include "date_locale.h"
+#include "font_config_preload.h"
 #include "locale_reload_filter.h"
 #include "main_form.h"
 #include "program_icon.h"
 
 int main(int argc, char** argv) {
+    youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();
 
     QApplication application(argc, argv);
+    fontConfig.Wait();
     application.setWindowIcon(youbi::ProgramIcon());
     youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
     localeReload.InstallOn(&application);
