@@ -209,34 +209,15 @@ constexpr SingleByteCodePage SingleByteCodePages[] = {
 };
 // clang-format on
 
-const SingleByteCodePage* FindSingleByteCodePage(int codePage) {
+}  // namespace
+
+const SingleByteCodePage* FindSingleByteCodePage(int number) {
     for (const auto& page : SingleByteCodePages) {
-        if (page.number == codePage) {
+        if (page.number == number) {
             return &page;
         }
     }
     return nullptr;
-}
-
-}  // namespace
-
-CodePage::CodePage(int number) {
-    switch (number) {
-        case 932:
-            kind_ = Kind::Japanese;
-            return;
-        case 936:
-            kind_ = Kind::SimplifiedChinese;
-            return;
-        case 949:
-        case 950:
-            kind_ = Kind::DoubleByte;
-            return;
-        default:
-            break;
-    }
-    table_ = FindSingleByteCodePage(number);
-    kind_ = table_ != nullptr ? Kind::SingleByte : Kind::Unknown;
 }
 
 bool CodePage::HoldsSingleByte(char32_t code) const {

@@ -74,10 +74,32 @@ inline Utf8Char DecodeUtf8(std::string_view text) {
 
 struct SingleByteCodePage;
 
+// The table of a single-byte code page, or null for a code page that is not one.
+const SingleByteCodePage* FindSingleByteCodePage(int number);
+
 // A code page looked up once, for asking about many characters.
 class CodePage {
   public:
-    explicit CodePage(int number);
+    // Inline, so that a formatting call for a double-byte code page, the common case, pays
+    // no call to learn what it already knows.
+    explicit CodePage(int number) {
+        switch (number) {
+            case 932:
+                kind_ = Kind::Japanese;
+                return;
+            case 936:
+                kind_ = Kind::SimplifiedChinese;
+                return;
+            case 949:
+            case 950:
+                kind_ = Kind::DoubleByte;
+                return;
+            default:
+                break;
+        }
+        table_ = FindSingleByteCodePage(number);
+        kind_ = table_ != nullptr ? Kind::SingleByte : Kind::Unknown;
+    }
 
     // 1 or 2: the bytes that the character takes in the code page.
     int CharBytes(char32_t code) const {

@@ -1,11 +1,10 @@
 #include "date_pattern.h"
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 
 #include "code_page.h"
+#include "date_decode.h"
 #include "pattern_output.h"
 
 namespace youbi {
@@ -24,28 +23,59 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// What a pattern byte starts, looked up once per token instead of upper-casing and testing.
+enum class Kind : unsigned char {
+    Plain,        // ASCII that is only copied, and not a letter
+    PlainLetter,  // a letter that is only copied: it still ends an "h ... m" minute rule
+    NonAscii,     // the first byte of a character beyond ASCII, or an invalid byte
+    Year,
+    Month,  // minutes right after an H token
+    Minute,
+    Day,
+    EraName,
+    EraYear,
+    Hour,
+    Second,
+    Millisecond,
+    TimeLayout,
+    DateAndTime,
+    AFamily,
+    DateSeparator,
+    TimeSeparator,
+    Quote,
+};
 
-// An ASCII character that the walk only copies: no token starts with it.
-constexpr std::array<bool, 128> PlainCharacters = [] {
-    std::array<bool, 128> plain{};
-    for (int c = 0; c < 128; ++c) {
-        plain[c] = true;
+constexpr std::array<Kind, 256> Kinds = [] {
+    std::array<Kind, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        kinds[c] = c >= 0x80 ? Kind::NonAscii : letter ? Kind::PlainLetter : Kind::Plain;
     }
-    for (const char c : std::string_view("YMNDGEHSZTCA/:'\"")) {
-        plain[static_cast<unsigned char>(c)] = false;
-        if (c >= 'A' && c <= 'Z') {
-            plain[static_cast<unsigned char>(c - 'A' + 'a')] = false;
-        }
-    }
-    return plain;
+    const auto set = [&kinds](char upper, Kind kind) {
+        kinds[static_cast<unsigned char>(upper)] = kind;
+        kinds[static_cast<unsigned char>(upper - 'A' + 'a')] = kind;
+    };
+    set('Y', Kind::Year);
+    set('M', Kind::Month);
+    set('N', Kind::Minute);
+    set('D', Kind::Day);
+    set('G', Kind::EraName);
+    set('E', Kind::EraYear);
+    set('H', Kind::Hour);
+    set('S', Kind::Second);
+    set('Z', Kind::Millisecond);
+    set('T', Kind::TimeLayout);
+    set('C', Kind::DateAndTime);
+    set('A', Kind::AFamily);
+    kinds['/'] = Kind::DateSeparator;
+    kinds[':'] = Kind::TimeSeparator;
+    kinds['\''] = Kind::Quote;
+    kinds['"'] = Kind::Quote;
+    return kinds;
 }();
 
-bool IsPlain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 && PlainCharacters[byte];
+Kind KindOf(char c) {
+    return Kinds[static_cast<unsigned char>(c)];
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
@@ -83,59 +113,45 @@ std::size_t CharCount(std::string_view text) {
     return count;
 }
 
-// One formatting call. Every level formats the same date-time, so the fields are decoded
+// One formatting call. Every level formats the same date-time, so its fields are decoded
 // once for the call, on first need, and shared by the levels.
 class Call {
   public:
     Call(const DateLocaleTables& tables, DateTime value, PatternOutput& out)
-        : tables(tables),
-          out(out),
-          value_(value),
-          splittable_(std::isfinite(value) && std::fabs(value) < SplittableDays) {}
+        : tables(tables), out(out), value_(value) {}
 
-    const CivilDate& Date() {
-        if (!haveDate_) {
-            date_ = splittable_ ? SplitDate(value_) : CivilDate{0, 0, 0};
-            haveDate_ = true;
-        }
-        return date_;
-    }
-
-    const TimeOfDay& Time() {
-        if (!haveTime_) {
-            time_ = splittable_ ? SplitTime(value_) : TimeOfDay{0, 0, 0, 0};
-            haveTime_ = true;
-        }
-        return time_;
-    }
-
+    const CivilDate& Date() { return Fields().date; }
+    const TimeOfDay& Time() { return Fields().time; }
     // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
-    unsigned Weekday() {
-        if (weekday_ < 0) {
-            if (haveDate_ && date_.year != 0) {
-                // The date is at hand: its weekday costs less than decoding the value again.
-                using namespace std::chrono;
-                const sys_days day{year{date_.year} / month{date_.month} / date_.day};
-                weekday_ = static_cast<int>(weekday{day}.c_encoding()) + 1;
-            } else {
-                weekday_ = splittable_ ? WeekdayNumber(value_) : 0;
-            }
-        }
-        return static_cast<unsigned>(weekday_);
-    }
+    unsigned Weekday() { return Fields().weekday; }
 
     const DateLocaleTables& tables;
     PatternOutput& out;
     int depth = 0;
 
   private:
+    const DecodedDateTime& Fields() {
+        if (!decoded_) {
+            Decode();
+        }
+        return fields_;
+    }
+
+    void Decode() {
+        DayAndMillisecond split;
+        if (TrySplitMilliseconds(value_, split)) {
+            fields_ = DecodeSplit(split);
+        } else if (std::isfinite(value_) && std::fabs(value_) < SplittableDays) {
+            fields_ = DecodeDateTime(value_);
+        } else {
+            fields_ = {{0, 0, 0}, {0, 0, 0, 0}, 0};
+        }
+        decoded_ = true;
+    }
+
     DateTime value_;
-    bool splittable_;
-    bool haveDate_ = false;
-    bool haveTime_ = false;
-    int weekday_ = -1;
-    CivilDate date_{};
-    TimeOfDay time_{};
+    bool decoded_ = false;
+    DecodedDateTime fields_{};
 };
 
 // One pattern level: the pattern itself, or a locale layout that one of its tokens expands.
@@ -162,11 +178,23 @@ class Level {
 
     std::string_view Rest(const char* p) const { return {p, static_cast<std::size_t>(end_ - p)}; }
 
+    void PutSeparator(char separator) {
+        if (separator == '\0') {
+            return;
+        }
+        if (static_cast<unsigned char>(separator) < 0x80) {
+            call_.out.PutAscii(separator);
+        } else {
+            call_.out.PutText({&separator, 1});
+        }
+    }
+
     const CivilDate& Date() { return call_.Date(); }
     const TimeOfDay& Time() { return call_.Time(); }
     unsigned Weekday() { return call_.Weekday(); }
 
     void Nested(std::string_view layout);
+    const char* PutNonAscii(const char* p, bool& afterHour);
     void PutHour(const char* p, std::size_t count);
     const char* PutAFamily(const char* starter);
     void PutEraName(std::size_t count);
@@ -209,40 +237,51 @@ void Level::PutHour(const char* p, std::size_t count) {
             hour = 12;
         }
     }
-    call_.out.PutNumber(hour, count == 1 ? 1 : 2);
+    call_.out.PutSmallNumber(hour, count == 1 ? 1 : 2);
 }
 
 const char* Level::PutAFamily(const char* starter) {
-    // The four letters after the starter, upper-cased once; '\0' past the end of the level.
-    char next[4] = {};
-    for (std::size_t i = 0; i < 4 && starter + 1 + i < end_; ++i) {
-        next[i] = AsciiUpper(starter[1 + i]);
-    }
+    // The forms differ in their second character, and the two starting "AM" in their third,
+    // so one look at the second picks the only form that can match.
+    const auto left = static_cast<std::size_t>(end_ - starter);
+    const auto at = [starter, left](std::size_t i) {
+        return i < left ? AsciiUpper(starter[i]) : '\0';
+    };
     PatternOutput& out = call_.out;
-    if (next[0] == 'M' && next[1] == '/' && next[2] == 'P' && next[3] == 'M') {
-        const bool morning = Time().hour < 12;
-        out.PutAscii(morning ? starter[0] : starter[3]);
-        out.PutAscii(morning ? starter[1] : starter[4]);
-        twelveHour_ = true;
-        return starter + 5;
-    }
-    if (next[0] == '/' && next[1] == 'P') {
-        out.PutAscii(Time().hour < 12 ? starter[0] : starter[2]);
-        twelveHour_ = true;
-        return starter + 3;
-    }
-    if (next[0] == 'M' && next[1] == 'P' && next[2] == 'M') {
-        out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
-        twelveHour_ = true;
-        return starter + 4;
-    }
-    if (next[0] == 'A' && next[1] == 'A') {
-        if (next[2] == 'A') {
-            out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
-            return starter + 4;
-        }
-        out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
-        return starter + 3;
+    switch (at(1)) {
+        case 'M':
+            if (at(2) == '/' && at(3) == 'P' && at(4) == 'M') {
+                const bool morning = Time().hour < 12;
+                out.PutAscii(morning ? starter[0] : starter[3]);
+                out.PutAscii(morning ? starter[1] : starter[4]);
+                twelveHour_ = true;
+                return starter + 5;
+            }
+            if (at(2) == 'P' && at(3) == 'M') {
+                out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
+                twelveHour_ = true;
+                return starter + 4;
+            }
+            break;
+        case '/':
+            if (at(2) == 'P') {
+                out.PutAscii(Time().hour < 12 ? starter[0] : starter[2]);
+                twelveHour_ = true;
+                return starter + 3;
+            }
+            break;
+        case 'A':
+            if (at(2) == 'A') {
+                if (at(3) == 'A') {
+                    out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
+                    return starter + 4;
+                }
+                out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
+                return starter + 3;
+            }
+            break;
+        default:
+            break;
     }
     out.PutAscii(starter[0]);
     return starter + 1;
@@ -289,42 +328,41 @@ void Level::PutEraYear(std::size_t count) {
     call_.out.PutSignedNumber(year, count == 1 ? 1 : 2);
 }
 
+const char* Level::PutNonAscii(const char* p, bool& afterHour) {
+    const Utf8Char ch = DecodeUtf8(Rest(p));
+    if (call_.out.Page().CharBytes(ch) == 2) {
+        afterHour = false;
+    } else {
+        call_.out.PutText({p, ch.size});
+    }
+    return p + ch.size;
+}
+
 void Level::Run() {
     const DateLocaleTables& tables = call_.tables;
     PatternOutput& out = call_.out;
     const char* p = begin_;
-    char lastLetter = ' ';
+    // The minute rule only asks whether the last letter token was H, so that is all the
+    // walk keeps of it.
+    bool afterHour = false;
     while (p < end_ && !out.Full()) {
-        if (static_cast<unsigned char>(*p) >= 0x80) {
-            const Utf8Char ch = DecodeUtf8(Rest(p));
-            if (out.Page().CharBytes(ch) == 2) {
-                lastLetter = ' ';
-            } else {
-                out.PutText({p, ch.size});
-            }
-            p += ch.size;
-            continue;
-        }
         const char starter = *p++;
-        char token = AsciiUpper(starter);
-        if (token >= 'A' && token <= 'Z') {
-            if (token == 'M' && lastLetter == 'H') {
-                token = 'N';
-            }
-            lastLetter = token;
-        }
-        switch (token) {
-            case 'Y':
+        switch (KindOf(starter)) {
+            case Kind::Year:
+                afterHour = false;
                 if (RunLength(p, starter) <= 2) {
-                    out.PutNumber(Date().year % 100u, 2);
+                    out.PutTwoDigits(Date().year % 100u);
                 } else {
                     out.PutNumber(Date().year, 4);
                 }
                 break;
-            case 'M': {
+            case Kind::Month: {
                 const std::size_t count = RunLength(p, starter);
-                if (count <= 2) {
-                    out.PutNumber(Date().month, static_cast<int>(count));
+                if (afterHour) {
+                    afterHour = false;
+                    out.PutSmallNumber(Time().minute, count == 1 ? 1 : 2);
+                } else if (count <= 2) {
+                    out.PutSmallNumber(Date().month, static_cast<int>(count));
                 } else if (count == 3) {
                     out.PutText(tables.AbbrevMonthNames[Date().month]);
                 } else {
@@ -332,13 +370,15 @@ void Level::Run() {
                 }
                 break;
             }
-            case 'N':
-                out.PutNumber(Time().minute, RunLength(p, starter) == 1 ? 1 : 2);
+            case Kind::Minute:
+                afterHour = false;
+                out.PutSmallNumber(Time().minute, RunLength(p, starter) == 1 ? 1 : 2);
                 break;
-            case 'D': {
+            case Kind::Day: {
+                afterHour = false;
                 const std::size_t count = RunLength(p, starter);
                 if (count <= 2) {
-                    out.PutNumber(Date().day, static_cast<int>(count));
+                    out.PutSmallNumber(Date().day, static_cast<int>(count));
                 } else if (count == 3) {
                     out.PutText(tables.ShortWeekdayNames[Weekday()]);
                 } else if (count == 4) {
@@ -350,29 +390,36 @@ void Level::Run() {
                 }
                 break;
             }
-            case 'G':
+            case Kind::EraName:
+                afterHour = false;
                 PutEraName(RunLength(p, starter));
                 break;
-            case 'E':
+            case Kind::EraYear:
+                afterHour = false;
                 PutEraYear(RunLength(p, starter));
                 break;
-            case 'H': {
+            case Kind::Hour: {
+                afterHour = true;
                 const std::size_t count = RunLength(p, starter);
                 PutHour(p, count);
                 break;
             }
-            case 'S':
-                out.PutNumber(Time().second, RunLength(p, starter) == 1 ? 1 : 2);
+            case Kind::Second:
+                afterHour = false;
+                out.PutSmallNumber(Time().second, RunLength(p, starter) == 1 ? 1 : 2);
                 break;
-            case 'Z': {
+            case Kind::Millisecond: {
+                afterHour = false;
                 const std::size_t count = RunLength(p, starter);
                 out.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
                 break;
             }
-            case 'T':
+            case Kind::TimeLayout:
+                afterHour = false;
                 Nested(RunLength(p, starter) == 1 ? tables.ShortTimeLayout : tables.LongTimeLayout);
                 break;
-            case 'C': {
+            case Kind::DateAndTime: {
+                afterHour = false;
                 RunLength(p, starter);
                 // Inside a layout the whole token gives nothing, its blank included.
                 if (call_.depth >= MaxDepth) {
@@ -386,21 +433,17 @@ void Level::Run() {
                 }
                 break;
             }
-            case 'A':
+            case Kind::AFamily:
+                afterHour = false;
                 p = PutAFamily(p - 1);
                 break;
-            case '/':
-                if (tables.DateSeparatorChar != '\0') {
-                    out.PutText({&tables.DateSeparatorChar, 1});
-                }
+            case Kind::DateSeparator:
+                PutSeparator(tables.DateSeparatorChar);
                 break;
-            case ':':
-                if (tables.TimeSeparatorChar != '\0') {
-                    out.PutText({&tables.TimeSeparatorChar, 1});
-                }
+            case Kind::TimeSeparator:
+                PutSeparator(tables.TimeSeparatorChar);
                 break;
-            case '\'':
-            case '"': {
+            case Kind::Quote: {
                 // One quoted ASCII character, as in '/' or '(', is the common literal.
                 if (end_ - p >= 2 && p[1] == starter && p[0] != starter &&
                     static_cast<unsigned char>(p[0]) < 0x80) {
@@ -415,20 +458,26 @@ void Level::Run() {
                 }
                 break;
             }
-            default: {
+            case Kind::NonAscii:
+                p = PutNonAscii(p - 1, afterHour);
+                break;
+            case Kind::PlainLetter:
+            case Kind::Plain: {
                 // Characters without meaning often come in stretches; copy the stretch whole.
+                // Any letter in it ends the minute rule; none of them is an H.
+                bool letter = KindOf(starter) == Kind::PlainLetter;
                 const char* q = p;
-                while (q < end_ && IsPlain(*q)) {
-                    ++q;
-                }
-                for (const char* r = q; r > p;) {
-                    --r;
-                    if (IsAsciiLetter(*r)) {
-                        lastLetter = AsciiUpper(*r);
+                for (; q < end_; ++q) {
+                    const Kind kind = KindOf(*q);
+                    if (kind != Kind::Plain && kind != Kind::PlainLetter) {
                         break;
                     }
+                    letter |= kind == Kind::PlainLetter;
                 }
-                out.PutText({p - 1, static_cast<std::size_t>(q - p) + 1});
+                if (letter) {
+                    afterHour = false;
+                }
+                out.PutAsciiRun(p - 1, static_cast<std::size_t>(q - p) + 1);
                 p = q;
                 break;
             }
