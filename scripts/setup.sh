@@ -14,7 +14,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick libx11-dev libxdamage-dev
     faketime libfaketime strace
-    fonts-ipafont-gothic fonts-liberation2 fontconfig
+    fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
 )
 
 missing=()
