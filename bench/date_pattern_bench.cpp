@@ -1,6 +1,7 @@
 // The date pattern formatter on the five default patterns and "C", side by side with glibc
 // strftime, ICU's SimpleDateFormat and a hand-written writer of the same digits and names,
-// the floor of what any formatter can do. Every row reports heap allocations per call.
+// the floor of what any formatter can do. Every row reports heap allocations per call; a
+// second mode counts instructions per call (see CountInstructions).
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
@@ -8,6 +9,7 @@
 #include <unicode/unistr.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "allocation_counter.h"
 #include "bench_tables.h"
+#include "date_decode.h"
 #include "date_locale.h"
 #include "date_pattern.h"
 #include "date_time.h"
@@ -107,8 +110,7 @@ void YoubiBuffer(benchmark::State& state, const PatternRow& row, const DateLocal
 
 // strftime gets its struct tm ready-made, a head start: the formatter decodes the date-time
 // itself on every call.
-void Strftime(benchmark::State& state, const PatternRow& row) {
-    std::setlocale(LC_ALL, "C");
+std::tm ReadyTm() {
     const CivilDate date = SplitDate(Value);
     const TimeOfDay time = SplitTime(Value);
     std::tm tm{};
@@ -119,6 +121,12 @@ void Strftime(benchmark::State& state, const PatternRow& row) {
     tm.tm_hour = time.hour;
     tm.tm_min = time.minute;
     tm.tm_sec = time.second;
+    return tm;
+}
+
+void Strftime(benchmark::State& state, const PatternRow& row) {
+    std::setlocale(LC_ALL, "C");
+    const std::tm tm = ReadyTm();
     char out[256];
     std::size_t size = 0;
     {
@@ -179,21 +187,30 @@ void Icu(benchmark::State& state, const PatternRow& row) {
     state.SetLabel(text);
 }
 
-// The floor: the same date layer, the same tables, and nothing but the bytes of the result.
+// The floor: what any formatter of these patterns must at least do, written by hand for each
+// pattern. It decodes the date-time with the date layer's inline decode, as the formatter
+// does, then writes digits from a table of pairs and copies the names, with no limit to keep
+// and no pattern to read.
+constexpr char FloorPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 class FloorWriter {
   public:
-    void Digits(unsigned value, int width) {
-        char digits[8];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (n < width) {
-            digits[n++] = '0';
-        }
-        while (n > 0) {
-            out_[size_++] = digits[--n];
+    void Two(unsigned value) {  // value < 100
+        std::memcpy(out_ + size_, FloorPairs + 2 * value, 2);
+        size_ += 2;
+    }
+    void Four(unsigned value) {  // value < 10'000
+        Two(value / 100);
+        Two(value % 100);
+    }
+    void OneOrTwo(unsigned value) {  // value < 100
+        if (value < 10) {
+            Char(static_cast<char>('0' + value));
+        } else {
+            Two(value);
         }
     }
     void Text(std::string_view text) {
@@ -208,47 +225,65 @@ class FloorWriter {
     std::size_t size_ = 0;
 };
 
-std::string_view WriteFloor(int pattern, const DateLocaleTables& t, FloorWriter& w) {
-    const CivilDate d = SplitDate(Value);
+struct FloorFields {
+    CivilDate date;
+    std::uint16_t weekday;
+    std::int64_t millisecond;  // of the day; only "C" takes the time fields from it
+};
+
+// The formatter's decode: the split, then the date and weekday of the day.
+FloorFields DecodeForFloor(DateTime value) {
+    DayAndMillisecond split{};
+    if (!TrySplitMilliseconds(value, split)) {
+        split = SplitMilliseconds(value);
+    }
+    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
+            split.millisecond};
+}
+
+std::string_view WriteFloor(int pattern, DateTime value, const DateLocaleTables& t,
+                            FloorWriter& w) {
+    const FloorFields f = DecodeForFloor(value);
+    const CivilDate& d = f.date;
     switch (pattern) {
         case 0:
-            w.Digits(d.year, 4), w.Char('/'), w.Digits(d.month, 2), w.Char('/');
-            w.Digits(d.day, 2), w.Char('('), w.Text(t.ShortWeekdayNames[WeekdayNumber(Value)]);
-            w.Char(')');
+            w.Four(d.year), w.Char('/'), w.Two(d.month), w.Char('/'), w.Two(d.day), w.Char('(');
+            w.Text(t.ShortWeekdayNames[f.weekday]), w.Char(')');
             break;
         case 1:
-            w.Text("<p id=\"d"), w.Digits(d.year, 4), w.Digits(d.month, 2), w.Digits(d.day, 2);
-            w.Text("\">"), w.Digits(d.year, 4), w.Char(t.DateSeparatorChar);
-            w.Digits(d.month, 2), w.Char(t.DateSeparatorChar), w.Digits(d.day, 2), w.Char('(');
-            w.Text(t.ShortWeekdayNames[WeekdayNumber(Value)]), w.Text(")<ul>");
+            w.Text("<p id=\"d"), w.Four(d.year), w.Two(d.month), w.Two(d.day), w.Text("\">");
+            w.Four(d.year), w.Char(t.DateSeparatorChar), w.Two(d.month);
+            w.Char(t.DateSeparatorChar), w.Two(d.day), w.Char('(');
+            w.Text(t.ShortWeekdayNames[f.weekday]), w.Text(")<ul>");
             break;
         case 2:
-            w.Digits(d.year, 4), w.Text("年"), w.Digits(d.month, 1), w.Text("月");
-            w.Digits(d.day, 1), w.Text("日");
+            w.Four(d.year), w.Text("年"), w.OneOrTwo(d.month), w.Text("月"), w.OneOrTwo(d.day);
+            w.Text("日");
             break;
         case 3:
         case 4: {
+            // The era calendar is asked as the formatter asks it: that cost belongs to the floor.
             std::string era;
             int eraYear = 0;
             t.Era->EraName(d.year, d.month, d.day, era);
             t.Era->EraYear(d.year, d.month, d.day, eraYear);
             if (pattern == 3) {
-                w.Text(era), w.Digits(static_cast<unsigned>(eraYear), 2), w.Text("年");
-                w.Text(t.FullMonthNames[d.month]), w.Digits(d.day, 1), w.Text("日(");
-                w.Text(t.LongWeekdayNames[WeekdayNumber(Value)]), w.Char(')');
+                w.Text(era), w.Two(static_cast<unsigned>(eraYear)), w.Text("年");
+                w.Text(t.FullMonthNames[d.month]), w.OneOrTwo(d.day), w.Text("日(");
+                w.Text(t.LongWeekdayNames[f.weekday]), w.Char(')');
             } else {
                 w.Text(std::string_view(era).substr(0, 3));
-                w.Digits(static_cast<unsigned>(eraYear), 1), w.Char('.'), w.Digits(d.month, 1);
-                w.Char('.'), w.Digits(d.day, 1), w.Char('(');
-                w.Text(t.ShortWeekdayNames[WeekdayNumber(Value)]), w.Char(')');
+                w.OneOrTwo(static_cast<unsigned>(eraYear)), w.Char('.'), w.OneOrTwo(d.month);
+                w.Char('.'), w.OneOrTwo(d.day), w.Char('(');
+                w.Text(t.ShortWeekdayNames[f.weekday]), w.Char(')');
             }
             break;
         }
         default: {
-            const TimeOfDay time = SplitTime(Value);
-            w.Digits(d.year, 4), w.Char('/'), w.Digits(d.month, 2), w.Char('/');
-            w.Digits(d.day, 2), w.Char(' '), w.Digits(time.hour, 1), w.Char(':');
-            w.Digits(time.minute, 2), w.Char(':'), w.Digits(time.second, 2);
+            const TimeOfDay time = TimeOfMillisecond(f.millisecond);
+            w.Four(d.year), w.Char('/'), w.Two(d.month), w.Char('/'), w.Two(d.day), w.Char(' ');
+            w.OneOrTwo(time.hour), w.Char(':'), w.Two(time.minute), w.Char(':');
+            w.Two(time.second);
             break;
         }
     }
@@ -257,11 +292,13 @@ std::string_view WriteFloor(int pattern, const DateLocaleTables& t, FloorWriter&
 
 void Floor(benchmark::State& state, int pattern) {
     std::string label;
+    // Volatile, so that the decode cannot be done once for all iterations.
+    const volatile DateTime value = Value;
     {
         AllocationsPerCall counter(state);
         for (auto _ : state) {
             FloorWriter writer;
-            const std::string_view text = WriteFloor(pattern, HandBuilt(), writer);
+            const std::string_view text = WriteFloor(pattern, value, HandBuilt(), writer);
             Keep(text.data());
             benchmark::ClobberMemory();
             if (label.empty()) {
@@ -270,6 +307,66 @@ void Floor(benchmark::State& state, int pattern) {
         }
     }
     state.SetLabel(label);
+}
+
+// Instruction counts, the figure that a shared machine does not blur: with
+// --instruction_count=<row> the bench calls each implementation of that row `CountedCalls`
+// times, each in a function of its own, and exits. Count with
+//   valgrind --tool=callgrind --toggle-collect='*Counted*' youbi_date_pattern_bench
+//       --instruction_count=Edit1
+// and divide each Counted function's inclusive cost by CountedCalls.
+constexpr int CountedCalls = 10'000;
+
+[[gnu::noinline]] void CountedYoubiBuffer(const PatternRow& row, FormatBuffer& buffer) {
+    for (int i = 0; i < CountedCalls; ++i) {
+        Keep(FormatDatePatternInto(HandBuilt(), row.pattern, Value, buffer));
+        benchmark::ClobberMemory();
+    }
+}
+
+[[gnu::noinline]] void CountedYoubiString(const PatternRow& row) {
+    for (int i = 0; i < CountedCalls; ++i) {
+        const std::string text = FormatDatePattern(HandBuilt(), row.pattern, Value);
+        Keep(text.data());
+    }
+}
+
+[[gnu::noinline]] void CountedStrftime(const PatternRow& row, const std::tm& tm) {
+    char out[256];
+    for (int i = 0; i < CountedCalls; ++i) {
+        Keep(std::strftime(out, sizeof out, row.strftimeFormat, &tm));
+        benchmark::ClobberMemory();
+    }
+}
+
+[[gnu::noinline]] void CountedFloor(int pattern) {
+    const volatile DateTime value = Value;
+    for (int i = 0; i < CountedCalls; ++i) {
+        FloorWriter writer;
+        Keep(WriteFloor(pattern, value, HandBuilt(), writer).data());
+        benchmark::ClobberMemory();
+    }
+}
+
+int CountInstructions(std::string_view rowName) {
+    for (int i = 0; i < static_cast<int>(std::size(Rows)); ++i) {
+        const PatternRow& row = Rows[i];
+        if (rowName != row.name) {
+            continue;
+        }
+        std::setlocale(LC_ALL, "C");
+        const std::tm tm = ReadyTm();
+        FormatBuffer buffer;
+        CountedYoubiBuffer(row, buffer);
+        CountedYoubiString(row);
+        CountedStrftime(row, tm);
+        CountedFloor(i);
+        std::printf("%d calls each of row %s: %.*s\n", CountedCalls, row.name,
+                    static_cast<int>(buffer.Text().size()), buffer.Text().data());
+        return 0;
+    }
+    std::fprintf(stderr, "no row named %.*s\n", static_cast<int>(rowName.size()), rowName.data());
+    return 2;
 }
 
 void RegisterAll() {
@@ -294,6 +391,10 @@ void RegisterAll() {
 }  // namespace youbi::bench
 
 int main(int argc, char** argv) {
+    constexpr std::string_view countFlag = "--instruction_count=";
+    if (argc == 2 && std::string_view(argv[1]).substr(0, countFlag.size()) == countFlag) {
+        return youbi::bench::CountInstructions(std::string_view(argv[1]).substr(countFlag.size()));
+    }
     benchmark::Initialize(&argc, argv);
     youbi::bench::RegisterAll();
     benchmark::RunSpecifiedBenchmarks();

@@ -114,360 +114,427 @@ std::size_t CharCount(std::string_view text) {
 }
 
 // One formatting call. Every level formats the same date-time, so its fields are decoded
-// once for the call, on first need, and shared by the levels.
+// once for the call, on first need, and shared by the levels; the time of day is decoded
+// apart from the date, since most patterns never ask for it.
+//
+// A level's walk keeps its position, the output cursor and the little state of the level in
+// locals. Helpers that write take the cursor and hand it back, so that it stays in
+// registers across the walk instead of going through memory at every byte.
 class Call {
   public:
     Call(const DateLocaleTables& tables, DateTime value, PatternOutput& out)
-        : tables(tables), out(out), value_(value) {}
+        : tables_(tables), out_(out), value_(value) {}
 
-    const CivilDate& Date() { return Fields().date; }
-    const TimeOfDay& Time() { return Fields().time; }
+    // Formats one level, `text`, when the nesting allows another.
+    [[gnu::noinline]] OutputCursor Level(OutputCursor cursor, std::string_view text);
+
+  private:
+    const CivilDate& Date() {
+        if (!haveDate_) {
+            DecodeDate();
+        }
+        return date_;
+    }
+
     // 1..7, or 0 (an empty name) for a date-time the date layer cannot split.
-    unsigned Weekday() { return Fields().weekday; }
-
-    const DateLocaleTables& tables;
-    PatternOutput& out;
-    int depth = 0;
-
-  private:
-    const DecodedDateTime& Fields() {
-        if (!decoded_) {
-            Decode();
+    unsigned Weekday() {
+        if (!haveDate_) {
+            DecodeDate();
         }
-        return fields_;
+        return weekday_;
     }
 
-    void Decode() {
-        DayAndMillisecond split;
-        if (TrySplitMilliseconds(value_, split)) {
-            fields_ = DecodeSplit(split);
-        } else if (std::isfinite(value_) && std::fabs(value_) < SplittableDays) {
-            fields_ = DecodeDateTime(value_);
-        } else {
-            fields_ = {{0, 0, 0}, {0, 0, 0, 0}, 0};
+    const TimeOfDay& Time() {
+        if (!haveTime_) {
+            DecodeTime();
         }
-        decoded_ = true;
+        return time_;
     }
 
-    DateTime value_;
-    bool decoded_ = false;
-    DecodedDateTime fields_{};
-};
+    void Split();
+    void DecodeDate();
+    void DecodeTime();
 
-// One pattern level: the pattern itself, or a locale layout that one of its tokens expands.
-// The walk keeps its position and last letter token in locals; helpers take the position
-// after the token's starter and return the position after everything they consumed.
-class Level {
-  public:
-    Level(Call& call, std::string_view text)
-        : call_(call), begin_(text.data()), end_(text.data() + text.size()) {}
-
-    void Run();
-
-  private:
-    // The run of bytes equal to the starter, which is just behind `p`.
-    std::size_t RunLength(const char*& p, char starter) const {
-        const char* q = p;
-        while (q < end_ && *q == starter) {
-            ++q;
-        }
-        const auto count = static_cast<std::size_t>(q - p) + 1;
-        p = q;
-        return count;
+    OutputCursor Walk(OutputCursor cursor, const char* p, const char* end);
+    OutputCursor Nested(OutputCursor cursor, std::string_view layout) {
+        return depth_ < MaxDepth ? Level(cursor, layout) : cursor;
     }
-
-    std::string_view Rest(const char* p) const { return {p, static_cast<std::size_t>(end_ - p)}; }
-
-    void PutSeparator(char separator) {
-        if (separator == '\0') {
-            return;
-        }
+    OutputCursor PutText(OutputCursor cursor, std::string_view text) {
+        return out_.PutText(cursor, text);
+    }
+    OutputCursor PutSeparator(OutputCursor cursor, char separator) {
         if (static_cast<unsigned char>(separator) < 0x80) {
-            call_.out.PutAscii(separator);
-        } else {
-            call_.out.PutText({&separator, 1});
+            if (separator != '\0') {
+                cursor.PutAscii(separator);
+            }
+            return cursor;
         }
+        return out_.PutText(cursor, {&separator, 1});
     }
+    // The rarer tokens stay out of the walk, so that its hot state keeps to registers.
+    struct Step {
+        OutputCursor cursor;
+        const char* p;         // after everything the token consumed
+        bool dropped = false;  // a double-byte character outside quotes: no output
+    };
+    [[gnu::noinline]] Step PutNonAscii(OutputCursor cursor, const char* p, const char* end);
+    [[gnu::noinline]] Step PutLiteral(OutputCursor cursor, const char* p, const char* end,
+                                      char quote);
+    [[gnu::noinline]] OutputCursor PutDateAndTime(OutputCursor cursor);
+    [[gnu::noinline]] OutputCursor PutEraName(OutputCursor cursor, std::size_t count);
+    [[gnu::noinline]] OutputCursor PutEraYear(OutputCursor cursor, std::size_t count);
 
-    const CivilDate& Date() { return call_.Date(); }
-    const TimeOfDay& Time() { return call_.Time(); }
-    unsigned Weekday() { return call_.Weekday(); }
-
-    void Nested(std::string_view layout);
-    const char* PutNonAscii(const char* p, bool& afterHour);
-    void PutHour(const char* p, std::size_t count);
-    const char* PutAFamily(const char* starter);
-    void PutEraName(std::size_t count);
-    void PutEraYear(std::size_t count);
-
-    Call& call_;
-    const char* const begin_;
-    const char* const end_;
-    bool twelveHour_ = false;
+    const DateLocaleTables& tables_;
+    PatternOutput& out_;
+    DateTime value_;
+    int depth_ = 0;
+    bool haveSplit_ = false;
+    bool splittable_ = false;
+    bool haveDate_ = false;
+    bool haveTime_ = false;
+    unsigned weekday_ = 0;
+    DayAndMillisecond split_{};
+    CivilDate date_{};
+    TimeOfDay time_{};
 };
 
-void Level::Nested(std::string_view layout) {
-    if (call_.depth >= MaxDepth) {
-        return;
+void Call::Split() {
+    if (TrySplitMilliseconds(value_, split_)) {
+        splittable_ = true;
+    } else if (std::isfinite(value_) && std::fabs(value_) < SplittableDays) {
+        split_ = SplitMilliseconds(value_);
+        splittable_ = true;
     }
-    ++call_.depth;
-    Level(call_, layout).Run();
-    --call_.depth;
+    haveSplit_ = true;
 }
 
-void Level::PutHour(const char* p, std::size_t count) {
-    if (!twelveHour_) {
-        bool inQuotes = false;
-        for (; p < end_; ++p) {
-            const char c = *p;
-            if (c == '\'' || c == '"') {
-                inQuotes = !inQuotes;
-            } else if (c == 'h' || c == 'H') {
-                break;
-            } else if (!inQuotes && (c == 'a' || c == 'A')) {
-                twelveHour_ = StartsTwelveHourMarker(Rest(p));
-                break;
-            }
-        }
+void Call::DecodeDate() {
+    if (!haveSplit_) {
+        Split();
     }
-    unsigned hour = Time().hour;
-    if (twelveHour_) {
-        hour %= 12;
-        if (hour == 0) {
-            hour = 12;
-        }
+    if (splittable_) {
+        date_ = DateOfDayNumber(split_.dayNumber);
+        weekday_ = WeekdayOfDayNumber(split_.dayNumber);
     }
-    call_.out.PutSmallNumber(hour, count == 1 ? 1 : 2);
+    haveDate_ = true;
 }
 
-const char* Level::PutAFamily(const char* starter) {
-    // The forms differ in their second character, and the two starting "AM" in their third,
-    // so one look at the second picks the only form that can match.
-    const auto left = static_cast<std::size_t>(end_ - starter);
+void Call::DecodeTime() {
+    if (!haveSplit_) {
+        Split();
+    }
+    if (splittable_) {
+        time_ = TimeOfMillisecond(split_.millisecond);
+    }
+    haveTime_ = true;
+}
+
+OutputCursor Call::Level(OutputCursor cursor, std::string_view text) {
+    ++depth_;
+    cursor = Walk(cursor, text.data(), text.data() + text.size());
+    --depth_;
+    return cursor;
+}
+
+// The run of bytes equal to the starter, which is just behind `p`; moves `p` past it.
+std::size_t RunLength(const char*& p, const char* end, char starter) {
+    const char* q = p;
+    while (q < end && *q == starter) {
+        ++q;
+    }
+    const auto count = static_cast<std::size_t>(q - p) + 1;
+    p = q;
+    return count;
+}
+
+// Whether an H token at `p` (just after its run) is on the twelve-hour clock by what follows
+// it in the level: an a-family marker before the next H and outside quotes.
+bool TwelveHourAhead(const char* p, const char* end) {
+    bool inQuotes = false;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c == '\'' || c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == 'h' || c == 'H') {
+            return false;
+        } else if (!inQuotes && (c == 'a' || c == 'A')) {
+            return StartsTwelveHourMarker({p, static_cast<std::size_t>(end - p)});
+        }
+    }
+    return false;
+}
+
+// The forms of the a-family, in the order they are tried; each names its length.
+enum class AForm { AmPmLetters, APLetter, AmPmText, LongDay, ShortDay, Starter };
+
+// The forms differ in their second character, and the two starting "AM" in their third, so
+// one look at the second picks the only form that can match.
+AForm ReadAForm(const char* starter, const char* end) {
+    const auto left = static_cast<std::size_t>(end - starter);
     const auto at = [starter, left](std::size_t i) {
         return i < left ? AsciiUpper(starter[i]) : '\0';
     };
-    PatternOutput& out = call_.out;
     switch (at(1)) {
         case 'M':
             if (at(2) == '/' && at(3) == 'P' && at(4) == 'M') {
-                const bool morning = Time().hour < 12;
-                out.PutAscii(morning ? starter[0] : starter[3]);
-                out.PutAscii(morning ? starter[1] : starter[4]);
-                twelveHour_ = true;
-                return starter + 5;
+                return AForm::AmPmLetters;
             }
             if (at(2) == 'P' && at(3) == 'M') {
-                out.PutText(Time().hour < 12 ? call_.tables.AmText : call_.tables.PmText);
-                twelveHour_ = true;
-                return starter + 4;
+                return AForm::AmPmText;
             }
             break;
         case '/':
             if (at(2) == 'P') {
-                out.PutAscii(Time().hour < 12 ? starter[0] : starter[2]);
-                twelveHour_ = true;
-                return starter + 3;
+                return AForm::APLetter;
             }
             break;
         case 'A':
             if (at(2) == 'A') {
-                if (at(3) == 'A') {
-                    out.PutText(call_.tables.LongWeekdayNames[Weekday()]);
-                    return starter + 4;
-                }
-                out.PutText(call_.tables.ShortWeekdayNames[Weekday()]);
-                return starter + 3;
+                return at(3) == 'A' ? AForm::LongDay : AForm::ShortDay;
             }
             break;
         default:
             break;
     }
-    out.PutAscii(starter[0]);
-    return starter + 1;
+    return AForm::Starter;
 }
 
-void Level::PutEraName(std::size_t count) {
-    const EraCalendar* era = call_.tables.Era.get();
+Call::Step Call::PutNonAscii(OutputCursor cursor, const char* p, const char* end) {
+    const Utf8Char ch = DecodeUtf8({p, static_cast<std::size_t>(end - p)});
+    if (out_.Page().CharBytes(ch) == 2) {
+        return {cursor, p + ch.size, true};
+    }
+    return {out_.PutText(cursor, {p, ch.size}), p + ch.size};
+}
+
+// `p` is just after the opening quote.
+Call::Step Call::PutLiteral(OutputCursor cursor, const char* p, const char* end, char quote) {
+    std::size_t consumed = 0;
+    cursor = out_.PutLiteral(cursor, {p, static_cast<std::size_t>(end - p)}, quote, consumed);
+    p += consumed;
+    // The closing quote, when there is one, is consumed with the literal.
+    return {cursor, p < end ? p + 1 : p};
+}
+
+OutputCursor Call::PutDateAndTime(OutputCursor cursor) {
+    // Inside a layout the whole token gives nothing, its blank included.
+    if (depth_ >= MaxDepth) {
+        return cursor;
+    }
+    cursor = Nested(cursor, tables_.ShortDateLayout);
+    const TimeOfDay& time = Time();
+    if (time.hour != 0 || time.minute != 0 || time.second != 0) {
+        cursor.PutAscii(' ');
+        cursor = Nested(cursor, tables_.LongTimeLayout);
+    }
+    return cursor;
+}
+
+OutputCursor Call::PutEraName(OutputCursor cursor, std::size_t count) {
+    const EraCalendar* era = tables_.Era.get();
     const CivilDate& date = Date();
     // Short era names fit the string's own storage, so asking costs no allocation here.
     std::string name;
     if (era == nullptr || date.year == 0 || !era->EraName(date.year, date.month, date.day, name)) {
-        return;
+        return cursor;
     }
     std::string_view shown = name;
     if (count == 1) {
-        const DateLocaleTables& tables = call_.tables;
-        if (tables.LocaleLanguage == 17) {
+        if (tables_.LocaleLanguage == 17) {
             shown = shown.substr(0, PrefixBytes(shown, 1));
-        } else if (tables.LocaleLanguage == 4 && tables.LocaleSublanguage == 1 &&
+        } else if (tables_.LocaleLanguage == 4 && tables_.LocaleSublanguage == 1 &&
                    CharCount(shown) == 4) {
             shown.remove_prefix(PrefixBytes(shown, 2));
         }
     }
-    call_.out.PutText(shown);
+    return PutText(cursor, shown);
 }
 
-void Level::PutEraYear(std::size_t count) {
-    const EraCalendar* era = call_.tables.Era.get();
+OutputCursor Call::PutEraYear(OutputCursor cursor, std::size_t count) {
+    const EraCalendar* era = tables_.Era.get();
     const CivilDate& date = Date();
     int year = 0;
     if (era == nullptr || date.year == 0 || !era->EraYear(date.year, date.month, date.day, year)) {
-        return;
+        return cursor;
     }
     if (count >= 3) {
-        if (year == 1 && call_.tables.LocaleLanguage == 17) {
-            call_.out.PutText(JapaneseFirstYear);
-        } else {
-            call_.out.PutSignedNumber(year, 1);
+        if (year == 1 && tables_.LocaleLanguage == 17) {
+            return PutText(cursor, JapaneseFirstYear);
         }
-        return;
+        cursor.PutSignedNumber(year, 1);
+        return cursor;
     }
     // An era year of three or more digits (a Gregorian or Buddhist era) is written whole:
     // cutting it to two digits would name another year.
-    call_.out.PutSignedNumber(year, count == 1 ? 1 : 2);
+    cursor.PutSignedNumber(year, count == 1 ? 1 : 2);
+    return cursor;
 }
 
-const char* Level::PutNonAscii(const char* p, bool& afterHour) {
-    const Utf8Char ch = DecodeUtf8(Rest(p));
-    if (call_.out.Page().CharBytes(ch) == 2) {
-        afterHour = false;
-    } else {
-        call_.out.PutText({p, ch.size});
-    }
-    return p + ch.size;
-}
-
-void Level::Run() {
-    const DateLocaleTables& tables = call_.tables;
-    PatternOutput& out = call_.out;
-    const char* p = begin_;
+OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const end) {
+    const DateLocaleTables& tables = tables_;
+    // Set by the look-ahead of an H token or by an a-family marker, for the rest of the level.
+    bool twelveHour = false;
     // The minute rule only asks whether the last letter token was H, so that is all the
     // walk keeps of it.
     bool afterHour = false;
-    while (p < end_ && !out.Full()) {
+    while (p < end && !cursor.Full()) {
         const char starter = *p++;
         switch (KindOf(starter)) {
             case Kind::Year:
                 afterHour = false;
-                if (RunLength(p, starter) <= 2) {
-                    out.PutTwoDigits(Date().year % 100u);
+                if (RunLength(p, end, starter) <= 2) {
+                    cursor.PutTwoDigits(Date().year % 100u);
                 } else {
-                    out.PutNumber(Date().year, 4);
+                    cursor.PutNumber(Date().year, 4);
                 }
                 break;
             case Kind::Month: {
-                const std::size_t count = RunLength(p, starter);
+                const std::size_t count = RunLength(p, end, starter);
                 if (afterHour) {
                     afterHour = false;
-                    out.PutSmallNumber(Time().minute, count == 1 ? 1 : 2);
+                    cursor.PutSmallNumber(Time().minute, count == 1 ? 1 : 2);
                 } else if (count <= 2) {
-                    out.PutSmallNumber(Date().month, static_cast<int>(count));
-                } else if (count == 3) {
-                    out.PutText(tables.AbbrevMonthNames[Date().month]);
+                    cursor.PutSmallNumber(Date().month, static_cast<int>(count));
                 } else {
-                    out.PutText(tables.FullMonthNames[Date().month]);
+                    cursor = PutText(cursor, count == 3 ? tables.AbbrevMonthNames[Date().month]
+                                                        : tables.FullMonthNames[Date().month]);
                 }
                 break;
             }
             case Kind::Minute:
                 afterHour = false;
-                out.PutSmallNumber(Time().minute, RunLength(p, starter) == 1 ? 1 : 2);
+                cursor.PutSmallNumber(Time().minute, RunLength(p, end, starter) == 1 ? 1 : 2);
                 break;
             case Kind::Day: {
                 afterHour = false;
-                const std::size_t count = RunLength(p, starter);
+                const std::size_t count = RunLength(p, end, starter);
                 if (count <= 2) {
-                    out.PutSmallNumber(Date().day, static_cast<int>(count));
+                    cursor.PutSmallNumber(Date().day, static_cast<int>(count));
                 } else if (count == 3) {
-                    out.PutText(tables.ShortWeekdayNames[Weekday()]);
+                    cursor = PutText(cursor, tables.ShortWeekdayNames[Weekday()]);
                 } else if (count == 4) {
-                    out.PutText(tables.LongWeekdayNames[Weekday()]);
-                } else if (count == 5) {
-                    Nested(tables.ShortDateLayout);
+                    cursor = PutText(cursor, tables.LongWeekdayNames[Weekday()]);
                 } else {
-                    Nested(tables.LongDateLayout);
+                    cursor =
+                        Nested(cursor, count == 5 ? tables.ShortDateLayout : tables.LongDateLayout);
                 }
                 break;
             }
             case Kind::EraName:
                 afterHour = false;
-                PutEraName(RunLength(p, starter));
+                cursor = PutEraName(cursor, RunLength(p, end, starter));
                 break;
             case Kind::EraYear:
                 afterHour = false;
-                PutEraYear(RunLength(p, starter));
+                cursor = PutEraYear(cursor, RunLength(p, end, starter));
                 break;
             case Kind::Hour: {
                 afterHour = true;
-                const std::size_t count = RunLength(p, starter);
-                PutHour(p, count);
+                const std::size_t count = RunLength(p, end, starter);
+                if (!twelveHour) {
+                    twelveHour = TwelveHourAhead(p, end);
+                }
+                unsigned hour = Time().hour;
+                if (twelveHour) {
+                    hour %= 12;
+                    if (hour == 0) {
+                        hour = 12;
+                    }
+                }
+                cursor.PutSmallNumber(hour, count == 1 ? 1 : 2);
                 break;
             }
             case Kind::Second:
                 afterHour = false;
-                out.PutSmallNumber(Time().second, RunLength(p, starter) == 1 ? 1 : 2);
+                cursor.PutSmallNumber(Time().second, RunLength(p, end, starter) == 1 ? 1 : 2);
                 break;
             case Kind::Millisecond: {
                 afterHour = false;
-                const std::size_t count = RunLength(p, starter);
-                out.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
+                const std::size_t count = RunLength(p, end, starter);
+                cursor.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
                 break;
             }
             case Kind::TimeLayout:
                 afterHour = false;
-                Nested(RunLength(p, starter) == 1 ? tables.ShortTimeLayout : tables.LongTimeLayout);
+                cursor = Nested(cursor, RunLength(p, end, starter) == 1 ? tables.ShortTimeLayout
+                                                                        : tables.LongTimeLayout);
                 break;
-            case Kind::DateAndTime: {
+            case Kind::DateAndTime:
                 afterHour = false;
-                RunLength(p, starter);
-                // Inside a layout the whole token gives nothing, its blank included.
-                if (call_.depth >= MaxDepth) {
-                    break;
-                }
-                Nested(tables.ShortDateLayout);
-                const TimeOfDay& time = Time();
-                if (time.hour != 0 || time.minute != 0 || time.second != 0) {
-                    out.PutAscii(' ');
-                    Nested(tables.LongTimeLayout);
+                RunLength(p, end, starter);
+                cursor = PutDateAndTime(cursor);
+                break;
+            case Kind::AFamily: {
+                afterHour = false;
+                const char* const a = p - 1;
+                switch (ReadAForm(a, end)) {
+                    case AForm::AmPmLetters: {
+                        const bool morning = Time().hour < 12;
+                        cursor.PutAscii(morning ? a[0] : a[3]);
+                        cursor.PutAscii(morning ? a[1] : a[4]);
+                        twelveHour = true;
+                        p = a + 5;
+                        break;
+                    }
+                    case AForm::APLetter:
+                        cursor.PutAscii(Time().hour < 12 ? a[0] : a[2]);
+                        twelveHour = true;
+                        p = a + 3;
+                        break;
+                    case AForm::AmPmText:
+                        cursor = PutText(cursor, Time().hour < 12 ? tables.AmText : tables.PmText);
+                        twelveHour = true;
+                        p = a + 4;
+                        break;
+                    case AForm::LongDay:
+                        cursor = PutText(cursor, tables.LongWeekdayNames[Weekday()]);
+                        p = a + 4;
+                        break;
+                    case AForm::ShortDay:
+                        cursor = PutText(cursor, tables.ShortWeekdayNames[Weekday()]);
+                        p = a + 3;
+                        break;
+                    case AForm::Starter:
+                        cursor.PutAscii(a[0]);
+                        break;
                 }
                 break;
             }
-            case Kind::AFamily:
-                afterHour = false;
-                p = PutAFamily(p - 1);
-                break;
             case Kind::DateSeparator:
-                PutSeparator(tables.DateSeparatorChar);
+                cursor = PutSeparator(cursor, tables.DateSeparatorChar);
                 break;
             case Kind::TimeSeparator:
-                PutSeparator(tables.TimeSeparatorChar);
+                cursor = PutSeparator(cursor, tables.TimeSeparatorChar);
                 break;
             case Kind::Quote: {
                 // One quoted ASCII character, as in '/' or '(', is the common literal.
-                if (end_ - p >= 2 && p[1] == starter && p[0] != starter &&
+                if (end - p >= 2 && p[1] == starter && p[0] != starter &&
                     static_cast<unsigned char>(p[0]) < 0x80) {
-                    out.PutAscii(*p);
+                    cursor.PutAscii(*p);
                     p += 2;
                     break;
                 }
-                // The closing quote, when there is one, is consumed with the literal.
-                p += out.PutLiteral(Rest(p), starter);
-                if (p < end_) {
-                    ++p;
+                const Step step = PutLiteral(cursor, p, end, starter);
+                cursor = step.cursor;
+                p = step.p;
+                break;
+            }
+            case Kind::NonAscii: {
+                const Step step = PutNonAscii(cursor, p - 1, end);
+                cursor = step.cursor;
+                p = step.p;
+                if (step.dropped) {
+                    afterHour = false;
                 }
                 break;
             }
-            case Kind::NonAscii:
-                p = PutNonAscii(p - 1, afterHour);
-                break;
             case Kind::PlainLetter:
             case Kind::Plain: {
                 // Characters without meaning often come in stretches; copy the stretch whole.
                 // Any letter in it ends the minute rule; none of them is an H.
                 bool letter = KindOf(starter) == Kind::PlainLetter;
                 const char* q = p;
-                for (; q < end_; ++q) {
+                for (; q < end; ++q) {
                     const Kind kind = KindOf(*q);
                     if (kind != Kind::Plain && kind != Kind::PlainLetter) {
                         break;
@@ -477,24 +544,22 @@ void Level::Run() {
                 if (letter) {
                     afterHour = false;
                 }
-                out.PutAsciiRun(p - 1, static_cast<std::size_t>(q - p) + 1);
+                cursor.PutAsciiRun(p - 1, static_cast<std::size_t>(q - p) + 1);
                 p = q;
                 break;
             }
         }
     }
+    return cursor;
 }
 
 }  // namespace
 
 std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
                                   DateTime value, FormatBuffer& out) {
-    {
-        PatternOutput output(out, tables.AnsiCodePage);
-        Call call(tables, value, output);
-        call.depth = 1;
-        Level(call, pattern.empty() ? std::string_view("C") : pattern).Run();
-    }
+    PatternOutput output(out, tables.AnsiCodePage);
+    Call call(tables, value, output);
+    output.Finish(call.Level(output.Start(), pattern.empty() ? std::string_view("C") : pattern));
     return out.size;
 }
 

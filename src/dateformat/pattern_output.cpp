@@ -2,13 +2,67 @@
 
 namespace youbi {
 
-void PatternOutput::PutSignedNumber(int value, int minDigits) {
-    if (value < 0) {
-        PutAscii('-');
-        PutNumber(0u - static_cast<unsigned>(value), minDigits);
-        return;
+void OutputCursor::PutAnyNumber(unsigned value, int minDigits) {
+    char8_t digits[12];  // backwards: the last digit first
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char8_t>(u8'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n < static_cast<std::size_t>(minDigits) && n < sizeof digits) {
+        digits[n++] = u8'0';
     }
-    PutNumber(static_cast<unsigned>(value), minDigits);
+    const std::size_t taken = n <= room ? n : room;
+    for (std::size_t i = 0; i < taken; ++i) {
+        at[i] = digits[n - 1 - i];
+    }
+    at += taken;
+    room -= taken;
+}
+
+template <bool StopAtQuote>
+OutputCursor PatternOutput::Copy(OutputCursor cursor, std::string_view text, char quote,
+                                 std::size_t& consumed) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    while (p < end && cursor.room != 0 && !(StopAtQuote && *p == quote)) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            *cursor.at++ = static_cast<char8_t>(*p++);
+            --cursor.room;
+        } else {
+            p = PutNonAscii(cursor, p, end);
+        }
+    }
+    consumed = static_cast<std::size_t>(p - begin);
+    return cursor;
+}
+
+template OutputCursor PatternOutput::Copy<false>(OutputCursor, std::string_view, char,
+                                                 std::size_t&);
+template OutputCursor PatternOutput::Copy<true>(OutputCursor, std::string_view, char, std::size_t&);
+
+const char* PatternOutput::PutNonAscii(OutputCursor& cursor, const char* p, const char* end) {
+    const Utf8Char ch = DecodeUtf8(std::string_view(p, static_cast<std::size_t>(end - p)));
+    const auto bytes = static_cast<std::size_t>(codePage_.CharBytes(ch));
+    if (bytes > cursor.room) {
+        lost_ = cursor.room;
+        cursor.room = 0;
+        return end;
+    }
+    cursor.room -= bytes;
+    if (ch.valid) {
+        for (std::size_t i = 0; i < ch.size; ++i) {
+            cursor.at[i] = static_cast<char8_t>(p[i]);
+        }
+        cursor.at += ch.size;
+    } else {
+        cursor.at[0] = 0xEF;  // U+FFFD
+        cursor.at[1] = 0xBF;
+        cursor.at[2] = 0xBD;
+        cursor.at += 3;
+    }
+    return p + ch.size;
 }
 
 }  // namespace youbi
