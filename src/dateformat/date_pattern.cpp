@@ -162,14 +162,14 @@ class Call {
     OutputCursor PutText(OutputCursor cursor, std::string_view text) {
         return out_.PutText(cursor, text);
     }
-    OutputCursor PutSeparator(OutputCursor cursor, char separator) {
+    void PutSeparator(CursorView cursor, char separator) {
         if (static_cast<unsigned char>(separator) < 0x80) {
             if (separator != '\0') {
                 cursor.PutAscii(separator);
             }
-            return cursor;
+            return;
         }
-        return out_.PutText(cursor, {&separator, 1});
+        cursor.Set(out_.PutText(cursor.Value(), {&separator, 1}));
     }
     // The rarer tokens stay out of the walk, so that its hot state keeps to registers.
     struct Step {
@@ -324,7 +324,7 @@ OutputCursor Call::PutDateAndTime(OutputCursor cursor) {
     cursor = Nested(cursor, tables_.ShortDateLayout);
     const TimeOfDay& time = Time();
     if (time.hour != 0 || time.minute != 0 || time.second != 0) {
-        cursor.PutAscii(' ');
+        cursor.View().PutAscii(' ');
         cursor = Nested(cursor, tables_.LongTimeLayout);
     }
     return cursor;
@@ -361,16 +361,19 @@ OutputCursor Call::PutEraYear(OutputCursor cursor, std::size_t count) {
         if (year == 1 && tables_.LocaleLanguage == 17) {
             return PutText(cursor, JapaneseFirstYear);
         }
-        cursor.PutSignedNumber(year, 1);
+        cursor.View().PutSignedNumber(year, 1);
         return cursor;
     }
     // An era year of three or more digits (a Gregorian or Buddhist era) is written whole:
     // cutting it to two digits would name another year.
-    cursor.PutSignedNumber(year, count == 1 ? 1 : 2);
+    cursor.View().PutSignedNumber(year, count == 1 ? 1 : 2);
     return cursor;
 }
 
-OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const end) {
+OutputCursor Call::Walk(OutputCursor start, const char* p, const char* const end) {
+    char8_t* at = start.at;
+    std::size_t room = start.room;
+    const CursorView cursor{at, room};
     const DateLocaleTables& tables = tables_;
     // Set by the look-ahead of an H token or by an a-family marker, for the rest of the level.
     bool twelveHour = false;
@@ -379,8 +382,10 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
     bool afterHour = false;
     while (p < end && !cursor.Full()) {
         const char starter = *p++;
-        switch (KindOf(starter)) {
-            case Kind::Year:
+        // A switch on the byte itself: one jump table, no table of kinds in between.
+        switch (static_cast<unsigned char>(starter)) {
+            case 'Y':
+            case 'y':
                 afterHour = false;
                 if (RunLength(p, end, starter) <= 2) {
                     cursor.PutTwoDigits(Date().year % 100u);
@@ -388,7 +393,8 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                     cursor.PutNumber(Date().year, 4);
                 }
                 break;
-            case Kind::Month: {
+            case 'M':
+            case 'm': {
                 const std::size_t count = RunLength(p, end, starter);
                 if (afterHour) {
                     afterHour = false;
@@ -396,39 +402,45 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                 } else if (count <= 2) {
                     cursor.PutSmallNumber(Date().month, static_cast<int>(count));
                 } else {
-                    cursor = PutText(cursor, count == 3 ? tables.AbbrevMonthNames[Date().month]
-                                                        : tables.FullMonthNames[Date().month]);
+                    cursor.Set(PutText(cursor.Value(), count == 3
+                                                           ? tables.AbbrevMonthNames[Date().month]
+                                                           : tables.FullMonthNames[Date().month]));
                 }
                 break;
             }
-            case Kind::Minute:
+            case 'N':
+            case 'n':
                 afterHour = false;
                 cursor.PutSmallNumber(Time().minute, RunLength(p, end, starter) == 1 ? 1 : 2);
                 break;
-            case Kind::Day: {
+            case 'D':
+            case 'd': {
                 afterHour = false;
                 const std::size_t count = RunLength(p, end, starter);
                 if (count <= 2) {
                     cursor.PutSmallNumber(Date().day, static_cast<int>(count));
                 } else if (count == 3) {
-                    cursor = PutText(cursor, tables.ShortWeekdayNames[Weekday()]);
+                    cursor.Set(PutText(cursor.Value(), tables.ShortWeekdayNames[Weekday()]));
                 } else if (count == 4) {
-                    cursor = PutText(cursor, tables.LongWeekdayNames[Weekday()]);
+                    cursor.Set(PutText(cursor.Value(), tables.LongWeekdayNames[Weekday()]));
                 } else {
-                    cursor =
-                        Nested(cursor, count == 5 ? tables.ShortDateLayout : tables.LongDateLayout);
+                    cursor.Set(Nested(cursor.Value(),
+                                      count == 5 ? tables.ShortDateLayout : tables.LongDateLayout));
                 }
                 break;
             }
-            case Kind::EraName:
+            case 'G':
+            case 'g':
                 afterHour = false;
-                cursor = PutEraName(cursor, RunLength(p, end, starter));
+                cursor.Set(PutEraName(cursor.Value(), RunLength(p, end, starter)));
                 break;
-            case Kind::EraYear:
+            case 'E':
+            case 'e':
                 afterHour = false;
-                cursor = PutEraYear(cursor, RunLength(p, end, starter));
+                cursor.Set(PutEraYear(cursor.Value(), RunLength(p, end, starter)));
                 break;
-            case Kind::Hour: {
+            case 'H':
+            case 'h': {
                 afterHour = true;
                 const std::size_t count = RunLength(p, end, starter);
                 if (!twelveHour) {
@@ -444,27 +456,33 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                 cursor.PutSmallNumber(hour, count == 1 ? 1 : 2);
                 break;
             }
-            case Kind::Second:
+            case 'S':
+            case 's':
                 afterHour = false;
                 cursor.PutSmallNumber(Time().second, RunLength(p, end, starter) == 1 ? 1 : 2);
                 break;
-            case Kind::Millisecond: {
+            case 'Z':
+            case 'z': {
                 afterHour = false;
                 const std::size_t count = RunLength(p, end, starter);
                 cursor.PutNumber(Time().millisecond, count >= 3 ? 3 : static_cast<int>(count));
                 break;
             }
-            case Kind::TimeLayout:
+            case 'T':
+            case 't':
                 afterHour = false;
-                cursor = Nested(cursor, RunLength(p, end, starter) == 1 ? tables.ShortTimeLayout
-                                                                        : tables.LongTimeLayout);
+                cursor.Set(Nested(cursor.Value(), RunLength(p, end, starter) == 1
+                                                      ? tables.ShortTimeLayout
+                                                      : tables.LongTimeLayout));
                 break;
-            case Kind::DateAndTime:
+            case 'C':
+            case 'c':
                 afterHour = false;
                 RunLength(p, end, starter);
-                cursor = PutDateAndTime(cursor);
+                cursor.Set(PutDateAndTime(cursor.Value()));
                 break;
-            case Kind::AFamily: {
+            case 'A':
+            case 'a': {
                 afterHour = false;
                 const char* const a = p - 1;
                 switch (ReadAForm(a, end)) {
@@ -482,16 +500,17 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                         p = a + 3;
                         break;
                     case AForm::AmPmText:
-                        cursor = PutText(cursor, Time().hour < 12 ? tables.AmText : tables.PmText);
+                        cursor.Set(PutText(cursor.Value(),
+                                           Time().hour < 12 ? tables.AmText : tables.PmText));
                         twelveHour = true;
                         p = a + 4;
                         break;
                     case AForm::LongDay:
-                        cursor = PutText(cursor, tables.LongWeekdayNames[Weekday()]);
+                        cursor.Set(PutText(cursor.Value(), tables.LongWeekdayNames[Weekday()]));
                         p = a + 4;
                         break;
                     case AForm::ShortDay:
-                        cursor = PutText(cursor, tables.ShortWeekdayNames[Weekday()]);
+                        cursor.Set(PutText(cursor.Value(), tables.ShortWeekdayNames[Weekday()]));
                         p = a + 3;
                         break;
                     case AForm::Starter:
@@ -500,13 +519,14 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                 }
                 break;
             }
-            case Kind::DateSeparator:
-                cursor = PutSeparator(cursor, tables.DateSeparatorChar);
+            case '/':
+                PutSeparator(cursor, tables.DateSeparatorChar);
                 break;
-            case Kind::TimeSeparator:
-                cursor = PutSeparator(cursor, tables.TimeSeparatorChar);
+            case ':':
+                PutSeparator(cursor, tables.TimeSeparatorChar);
                 break;
-            case Kind::Quote: {
+            case '\'':
+            case '"': {
                 // One quoted ASCII character, as in '/' or '(', is the common literal.
                 if (end - p >= 2 && p[1] == starter && p[0] != starter &&
                     static_cast<unsigned char>(p[0]) < 0x80) {
@@ -514,22 +534,21 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
                     p += 2;
                     break;
                 }
-                const Step step = PutLiteral(cursor, p, end, starter);
-                cursor = step.cursor;
+                const Step step = PutLiteral(cursor.Value(), p, end, starter);
+                cursor.Set(step.cursor);
                 p = step.p;
                 break;
             }
-            case Kind::NonAscii: {
-                const Step step = PutNonAscii(cursor, p - 1, end);
-                cursor = step.cursor;
-                p = step.p;
-                if (step.dropped) {
-                    afterHour = false;
+            default: {
+                if (static_cast<unsigned char>(starter) >= 0x80) {
+                    const Step step = PutNonAscii(cursor.Value(), p - 1, end);
+                    cursor.Set(step.cursor);
+                    p = step.p;
+                    if (step.dropped) {
+                        afterHour = false;
+                    }
+                    break;
                 }
-                break;
-            }
-            case Kind::PlainLetter:
-            case Kind::Plain: {
                 // Characters without meaning often come in stretches; copy the stretch whole.
                 // Any letter in it ends the minute rule; none of them is an H.
                 bool letter = KindOf(starter) == Kind::PlainLetter;
@@ -550,7 +569,7 @@ OutputCursor Call::Walk(OutputCursor cursor, const char* p, const char* const en
             }
         }
     }
-    return cursor;
+    return cursor.Value();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace youbi {
 
-void OutputCursor::PutAnyNumber(unsigned value, int minDigits) {
+OutputCursor PutAnyNumber(OutputCursor cursor, unsigned value, int minDigits) {
     char8_t digits[12];  // backwards: the last digit first
     std::size_t n = 0;
     do {
@@ -12,12 +12,13 @@ void OutputCursor::PutAnyNumber(unsigned value, int minDigits) {
     while (n < static_cast<std::size_t>(minDigits) && n < sizeof digits) {
         digits[n++] = u8'0';
     }
-    const std::size_t taken = n <= room ? n : room;
+    const std::size_t taken = n <= cursor.room ? n : cursor.room;
     for (std::size_t i = 0; i < taken; ++i) {
-        at[i] = digits[n - 1 - i];
+        cursor.at[i] = digits[n - 1 - i];
     }
-    at += taken;
-    room -= taken;
+    cursor.at += taken;
+    cursor.room -= taken;
+    return cursor;
 }
 
 template <bool StopAtQuote>

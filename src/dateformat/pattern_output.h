@@ -4,8 +4,8 @@
 //
 // The write position and the room left travel as an OutputCursor, a pair of values that the
 // formatter's walk keeps in registers: digits, separators and ASCII names are written through
-// it inline, with one room check for the whole piece. Only text beyond ASCII goes to
-// PatternOutput, which knows the code page, and hands the cursor back.
+// a CursorView inline, with one room check for the whole piece. Only text beyond ASCII goes
+// to PatternOutput, which knows the code page, and hands the cursor back.
 #pragma once
 
 #include <cstddef>
@@ -22,13 +22,37 @@ inline constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Where the next output byte goes and how many code-page bytes may still follow: what
+// travels between the walk and the helpers that write for it.
+struct CursorView;
+struct OutputCursor;
+
+// Any number, at least `minDigits` digits, cut only by the limit.
+OutputCursor PutAnyNumber(OutputCursor cursor, unsigned value, int minDigits);
+
 struct OutputCursor {
-    char8_t* at;       // where the next byte goes
-    std::size_t room;  // code-page bytes that may still follow
+    char8_t* at;
+    std::size_t room;
+
+    CursorView View();
+};
+
+// The writing operations on a cursor held in two variables. The walk keeps its cursor as two
+// locals and writes through a view of them, so that the compiler keeps both in registers; a
+// two-word struct that is assigned whole from calls tends to live in memory instead.
+struct CursorView {
+    char8_t*& at;       // where the next byte goes
+    std::size_t& room;  // code-page bytes that may still follow
+
+    OutputCursor Value() const { return {at, room}; }
+    void Set(OutputCursor cursor) const {
+        at = cursor.at;
+        room = cursor.room;
+    }
 
     bool Full() const { return room == 0; }
 
-    void PutAscii(char c) {
+    void PutAscii(char c) const {
         if (room == 0) {
             return;
         }
@@ -37,7 +61,7 @@ struct OutputCursor {
     }
 
     // ASCII bytes, as many as fit.
-    void PutAsciiRun(const char* p, std::size_t n) {
+    void PutAsciiRun(const char* p, std::size_t n) const {
         const std::size_t taken = n <= room ? n : room;
         for (std::size_t i = 0; i < taken; ++i) {
             at[i] = static_cast<char8_t>(p[i]);
@@ -49,7 +73,7 @@ struct OutputCursor {
     // ASCII text that fits whole: written, and true. Anything else: false and nothing
     // counted, for the character-by-character copy. The bytes are copied while they are
     // checked; a text that proves not to be ASCII is written again from the same place.
-    bool TryPutAsciiText(std::string_view text) {
+    bool TryPutAsciiText(std::string_view text) const {
         const std::size_t n = text.size();
         if (n > room) {
             return false;
@@ -69,7 +93,7 @@ struct OutputCursor {
     }
 
     // value < 100 as two digits; a limit of one byte keeps the first.
-    void PutTwoDigits(unsigned value) {
+    void PutTwoDigits(unsigned value) const {
         const char* const pair = DigitPairs + 2 * value;
         if (room >= 2) {
             at[0] = static_cast<char8_t>(pair[0]);
@@ -83,7 +107,7 @@ struct OutputCursor {
     }
 
     // value < 100, at least `minDigits` (1 or 2) digits.
-    void PutSmallNumber(unsigned value, int minDigits) {
+    void PutSmallNumber(unsigned value, int minDigits) const {
         if (value < 10 && minDigits < 2) {
             PutAscii(static_cast<char>('0' + value));
         } else {
@@ -92,18 +116,19 @@ struct OutputCursor {
     }
 
     // At least `minDigits` digits, cut only by the limit, which keeps the leading ones.
-    void PutNumber(unsigned value, int minDigits) {
+    void PutNumber(unsigned value, int minDigits) const {
         if (value < 100 && minDigits <= 2) {
             PutSmallNumber(value, minDigits);
         } else if (value < 10'000 && minDigits == 4 && room >= 4) {
             PutTwoDigits(value / 100);
             PutTwoDigits(value % 100);
         } else {
-            PutAnyNumber(value, minDigits);
+            // Out of line and by value, so that the view's variables need no address.
+            Set(PutAnyNumber(Value(), value, minDigits));
         }
     }
 
-    void PutSignedNumber(int value, int minDigits) {
+    void PutSignedNumber(int value, int minDigits) const {
         if (value < 0) {
             PutAscii('-');
             PutNumber(0u - static_cast<unsigned>(value), minDigits);
@@ -111,9 +136,11 @@ struct OutputCursor {
         }
         PutNumber(static_cast<unsigned>(value), minDigits);
     }
-
-    void PutAnyNumber(unsigned value, int minDigits);
 };
+
+inline CursorView OutputCursor::View() {
+    return {at, room};
+}
 
 class PatternOutput {
   public:
@@ -136,7 +163,7 @@ class PatternOutput {
     // Text from the pattern or the locale tables, character by character; invalid bytes are
     // written as U+FFFD.
     OutputCursor PutText(OutputCursor cursor, std::string_view text) {
-        if (cursor.TryPutAsciiText(text)) {
+        if (CursorView{cursor.at, cursor.room}.TryPutAsciiText(text)) {
             return cursor;
         }
         std::size_t consumed = 0;
