@@ -56,6 +56,45 @@ TEST_F(OutputLimit, ANumberIsCutToTheRoomLeft) {
     EXPECT_EQ(Format(english, Repeat("x", 254) + "yyyy"), Repeat("x", 254) + "20");
 }
 
+// Every ASCII piece, with every room from none to more than it needs: the cut keeps exactly
+// the bytes that fit, whichever way the piece is written (digit pairs, four-digit years, the
+// one-character literal, names copied whole, separators).
+TEST_F(OutputLimit, EveryAsciiPieceIsCutAtEveryRoom) {
+    struct PieceRow {
+        const char* name;
+        const char* token;
+        const char* whole;  // the piece's output with room to spare
+    };
+    const PieceRow rows[] = {
+        {"four_digit_year", "yyyy", "2009"},
+        {"two_digit_year", "yy", "09"},
+        {"padded_month", "mm", "02"},
+        {"month", "m", "2"},
+        {"padded_day", "dd", "03"},
+        {"padded_hour", "hh", "04"},
+        {"minute_after_hour", "h:nn", "4:05"},
+        {"milliseconds", "zzz", "000"},
+        {"short_day_name", "ddd", "Tue"},
+        {"a_family_day_name", "aaa", "Tue"},
+        {"long_day_name", "dddd", "Tuesday"},
+        {"month_name", "mmmm", "February"},
+        {"quoted_character", "'('", "("},
+        {"quoted_text", "'(x)'", "(x)"},
+        {"separators", "/:", "/:"},
+        {"plain_stretch", "(x)", "(x)"},
+        {"am_pm_letters", "am/pm", "am"},
+    };
+    for (const PieceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string whole = row.whole;
+        for (std::size_t room = 0; room <= whole.size() + 1; ++room) {
+            const std::string fill = Repeat("x", MaxFormatBytes - room);
+            EXPECT_EQ(Format(english, fill + row.token), fill + whole.substr(0, room))
+                << "room " << room;
+        }
+    }
+}
+
 TEST_F(OutputLimit, ANameIsCutToTheRoomLeft) {
     EXPECT_EQ(Format(english, Repeat("x", 250) + "dddd"), Repeat("x", 250) + "Tuesda");
 }
