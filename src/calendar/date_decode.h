@@ -60,7 +60,10 @@ inline bool TrySplitMilliseconds(DateTime value, DayAndMillisecond& out) {
     // Rounding half to even is symmetric, so the magnitude of the rounded count is the
     // rounded magnitude; the day counts toward zero and the time of day is a magnitude, which
     // is what the split of a negative count wants anyway.
-    const auto m = static_cast<std::uint64_t>(decode_detail::RoundHalfEven(magnitude));
+    // Below 2^52, so the signed conversion is exact and needs none of the unsigned one's
+    // handling of values from 2^63 on.
+    const auto m = static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(decode_detail::RoundHalfEven(magnitude)));
     const auto perDay = static_cast<std::uint64_t>(MillisecondsPerDay);
     const auto days = static_cast<std::int64_t>(m / perDay);
     out.dayNumber = scaled < 0 ? EpochDayNumber - days : EpochDayNumber + days;
@@ -91,6 +94,10 @@ inline CivilDate CivilFromDayNumber(std::int64_t n) {
 
 // 1 = Sunday .. 7 = Saturday for any day number: day number 0 (0000-12-31) is a Sunday.
 inline std::uint16_t WeekdayOfDayNumber(std::int64_t n) {
+    if (n >= 0 && n <= LastDayNumber) {
+        // The supported range, in 32 bits: a cheaper remainder.
+        return static_cast<std::uint16_t>(static_cast<std::uint32_t>(n) % 7 + 1);
+    }
     if (n >= 0) {
         return static_cast<std::uint16_t>(static_cast<std::uint64_t>(n) % 7 + 1);
     }

@@ -192,10 +192,11 @@ class Call {
     bool splittable_ = false;
     bool haveDate_ = false;
     bool haveTime_ = false;
-    unsigned weekday_ = 0;
-    DayAndMillisecond split_{};
-    CivilDate date_{};
-    TimeOfDay time_{};
+    // Set by the decoding, before anything reads them.
+    unsigned weekday_;
+    DayAndMillisecond split_;
+    CivilDate date_;
+    TimeOfDay time_;
 };
 
 void Call::Split() {
@@ -215,6 +216,9 @@ void Call::DecodeDate() {
     if (splittable_) {
         date_ = DateOfDayNumber(split_.dayNumber);
         weekday_ = WeekdayOfDayNumber(split_.dayNumber);
+    } else {
+        date_ = {0, 0, 0};
+        weekday_ = 0;
     }
     haveDate_ = true;
 }
@@ -223,9 +227,7 @@ void Call::DecodeTime() {
     if (!haveSplit_) {
         Split();
     }
-    if (splittable_) {
-        time_ = TimeOfMillisecond(split_.millisecond);
-    }
+    time_ = splittable_ ? TimeOfMillisecond(split_.millisecond) : TimeOfDay{0, 0, 0, 0};
     haveTime_ = true;
 }
 
