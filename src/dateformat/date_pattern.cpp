@@ -178,8 +178,7 @@ class Call {
         bool dropped = false;  // a double-byte character outside quotes: no output
     };
     [[gnu::noinline]] Step PutNonAscii(OutputCursor cursor, const char* p, const char* end);
-    [[gnu::noinline]] Step PutLiteral(OutputCursor cursor, const char* p, const char* end,
-                                      char quote);
+    Step PutLiteral(OutputCursor cursor, const char* p, const char* end, char quote);
     [[gnu::noinline]] OutputCursor PutDateAndTime(OutputCursor cursor);
     [[gnu::noinline]] OutputCursor PutEraName(OutputCursor cursor, std::size_t count);
     [[gnu::noinline]] OutputCursor PutEraYear(OutputCursor cursor, std::size_t count);

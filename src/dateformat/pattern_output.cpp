@@ -44,6 +44,34 @@ template OutputCursor PatternOutput::Copy<false>(OutputCursor, std::string_view,
 template OutputCursor PatternOutput::Copy<true>(OutputCursor, std::string_view, char, std::size_t&);
 
 const char* PatternOutput::PutNonAscii(OutputCursor& cursor, const char* p, const char* end) {
+    // Kanji and kana, the usual text beyond ASCII, take three bytes in UTF-8: those are read
+    // here directly, with DecodeUtf8's rules for them (no overlong form, no surrogate).
+    const auto b0 = static_cast<unsigned char>(p[0]);
+    if (b0 >= 0xE0 && b0 <= 0xEF && end - p >= 3) {
+        const auto b1 = static_cast<unsigned char>(p[1]);
+        const auto b2 = static_cast<unsigned char>(p[2]);
+        const char32_t code =
+            static_cast<char32_t>((b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu));
+        if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && code >= 0x800 &&
+            (code < 0xD800 || code > 0xDFFF)) {
+            const auto bytes = static_cast<std::size_t>(codePage_.CharBytes(code));
+            if (bytes > cursor.room) {
+                lost_ = cursor.room;
+                cursor.room = 0;
+                return end;
+            }
+            cursor.room -= bytes;
+            cursor.at[0] = static_cast<char8_t>(b0);
+            cursor.at[1] = static_cast<char8_t>(b1);
+            cursor.at[2] = static_cast<char8_t>(b2);
+            cursor.at += 3;
+            return p + 3;
+        }
+    }
+    return PutOtherChar(cursor, p, end);
+}
+
+const char* PatternOutput::PutOtherChar(OutputCursor& cursor, const char* p, const char* end) {
     const Utf8Char ch = DecodeUtf8(std::string_view(p, static_cast<std::size_t>(end - p)));
     const auto bytes = static_cast<std::size_t>(codePage_.CharBytes(ch));
     if (bytes > cursor.room) {

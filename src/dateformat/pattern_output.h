@@ -75,7 +75,8 @@ struct CursorView {
     // checked; a text that proves not to be ASCII is written again from the same place.
     bool TryPutAsciiText(std::string_view text) const {
         const std::size_t n = text.size();
-        if (n > room) {
+        // A name that starts beyond ASCII (a kanji day name) goes straight to the copy.
+        if (n > room || (n != 0 && static_cast<unsigned char>(text[0]) >= 0x80)) {
             return false;
         }
         unsigned char seen = 0;
@@ -186,6 +187,10 @@ class PatternOutput {
     // Writes the character at p (p < end, not ASCII) when it fits whole, else stops the output;
     // returns the position after it.
     const char* PutNonAscii(OutputCursor& cursor, const char* p, const char* end);
+    // The same for every character but a well-formed three-byte one; kept apart so that
+    // the common case pays for none of its registers.
+    [[gnu::noinline]] const char* PutOtherChar(OutputCursor& cursor, const char* p,
+                                               const char* end);
 
     FormatBuffer& buffer_;
     CodePage codePage_;

@@ -56,7 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TruncatedSequenceIsReplacedBytewise", 932, "'\xE5\xB9'yy", "\uFFFD\uFFFD09"},
         TextCase{"TruncatedSequenceAtTheEnd", 932, "yy\xE5\xB9", "09\uFFFD\uFFFD"},
         TextCase{"OverlongSlashIsNotASlash", 932, "yy\xC0\xAFyy", "09\uFFFD\uFFFD09"},
-        TextCase{"EncodedSurrogateIsReplaced", 932, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}),
+        TextCase{"EncodedSurrogateIsReplaced", 932, "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        // Three-byte characters in quotes, on both sides of each limit of the form.
+        TextCase{"QuotedSmallestThreeByteCharacter", 932, "'\xE0\xA0\x80'", "\u0800"},
+        TextCase{"QuotedOverlongThreeByteFormIsReplaced", 932, "'\xE0\x9F\xBF'",
+                 "\uFFFD\uFFFD\uFFFD"},
+        TextCase{"QuotedLastBeforeSurrogates", 932, "'\xED\x9F\xBF'", "\uD7FF"},
+        TextCase{"QuotedSurrogateIsReplaced", 932, "'\xED\xBF\xBF'", "\uFFFD\uFFFD\uFFFD"},
+        TextCase{"QuotedFirstAfterSurrogates", 932, "'\xEE\x80\x80'", "\uE000"},
+        TextCase{"QuotedLastThreeByteCharacter", 932, "'\xEF\xBF\xBF'", "\uFFFF"},
+        TextCase{"QuotedBadSecondByte", 932, "'\xE5\x41\xB9'", "\uFFFDA\uFFFD"},
+        TextCase{"QuotedBadThirdByte", 932, "'\xE5\xB9\x41'", "\uFFFD\uFFFDA"},
+        TextCase{"QuotedKanjiAtTheEndWithoutClosingQuote", 932, "'\xE5\xB9\xB4", "年"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only a double-byte character stands between "h" and "m" as a letter would.
