@@ -23,54 +23,27 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// What a pattern byte starts, looked up once per token instead of upper-casing and testing.
+// What a pattern byte is to a stretch of characters without meaning, looked up once per
+// byte instead of testing it against every token letter.
 enum class Kind : unsigned char {
     Plain,        // ASCII that is only copied, and not a letter
     PlainLetter,  // a letter that is only copied: it still ends an "h ... m" minute rule
-    NonAscii,     // the first byte of a character beyond ASCII, or an invalid byte
-    Year,
-    Month,  // minutes right after an H token
-    Minute,
-    Day,
-    EraName,
-    EraYear,
-    Hour,
-    Second,
-    Millisecond,
-    TimeLayout,
-    DateAndTime,
-    AFamily,
-    DateSeparator,
-    TimeSeparator,
-    Quote,
+    Other,        // a token, a separator, a quote, or a byte beyond ASCII
 };
 
 constexpr std::array<Kind, 256> Kinds = [] {
     std::array<Kind, 256> kinds{};
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        kinds[c] = c >= 0x80 ? Kind::NonAscii : letter ? Kind::PlainLetter : Kind::Plain;
+        kinds[c] = c >= 0x80 ? Kind::Other : letter ? Kind::PlainLetter : Kind::Plain;
     }
-    const auto set = [&kinds](char upper, Kind kind) {
-        kinds[static_cast<unsigned char>(upper)] = kind;
-        kinds[static_cast<unsigned char>(upper - 'A' + 'a')] = kind;
-    };
-    set('Y', Kind::Year);
-    set('M', Kind::Month);
-    set('N', Kind::Minute);
-    set('D', Kind::Day);
-    set('G', Kind::EraName);
-    set('E', Kind::EraYear);
-    set('H', Kind::Hour);
-    set('S', Kind::Second);
-    set('Z', Kind::Millisecond);
-    set('T', Kind::TimeLayout);
-    set('C', Kind::DateAndTime);
-    set('A', Kind::AFamily);
-    kinds['/'] = Kind::DateSeparator;
-    kinds[':'] = Kind::TimeSeparator;
-    kinds['\''] = Kind::Quote;
-    kinds['"'] = Kind::Quote;
+    for (const char c : std::string_view("YMNDGEHSZTCA")) {
+        kinds[static_cast<unsigned char>(c)] = Kind::Other;
+        kinds[static_cast<unsigned char>(c - 'A' + 'a')] = Kind::Other;
+    }
+    for (const char c : std::string_view("/:'\"")) {
+        kinds[static_cast<unsigned char>(c)] = Kind::Other;
+    }
     return kinds;
 }();
 
@@ -265,7 +238,7 @@ bool TwelveHourAhead(const char* p, const char* end) {
     return false;
 }
 
-// The forms of the a-family, in the order they are tried; each names its length.
+// The forms of the a-family, in the order the rules try them.
 enum class AForm { AmPmLetters, APLetter, AmPmText, LongDay, ShortDay, Starter };
 
 // The forms differ in their second character, and the two starting "AM" in their third, so
