@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "code_page.h"
@@ -79,17 +81,54 @@ struct CursorView {
         if (n > room || (n != 0 && static_cast<unsigned char>(text[0]) >= 0x80)) {
             return false;
         }
-        unsigned char seen = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            at[i] = static_cast<char8_t>(byte);
-            seen |= byte;
-        }
-        if (seen >= 0x80) {
-            return false;
+        const char* const s = text.data();
+        // Names and layouts are short: two loads that overlap in the middle cover any size
+        // from 2 to 16, and one test of their high bits says whether all is ASCII. Only the
+        // text's own bytes are read and only its n bytes written.
+        if (n >= 8 && n <= 16) {
+            if (!CopyAsciiPair<std::uint64_t>(s, n)) {
+                return false;
+            }
+        } else if (n >= 4 && n < 8) {
+            if (!CopyAsciiPair<std::uint32_t>(s, n)) {
+                return false;
+            }
+        } else if (n >= 2 && n < 4) {
+            if (!CopyAsciiPair<std::uint16_t>(s, n)) {
+                return false;
+            }
+        } else if (n == 1) {
+            at[0] = static_cast<char8_t>(s[0]);
+        } else if (n > 16) {
+            unsigned char seen = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto byte = static_cast<unsigned char>(s[i]);
+                at[i] = static_cast<char8_t>(byte);
+                seen |= byte;
+            }
+            if (seen >= 0x80) {
+                return false;
+            }
         }
         at += n;
         room -= n;
+        return true;
+    }
+
+    // The first and the last sizeof(Word) bytes of s[0..n), sizeof(Word) <= n <= 2 *
+    // sizeof(Word), written to at[0..n) when none has its high bit set.
+    template <typename Word>
+    bool CopyAsciiPair(const char* s, std::size_t n) const {
+        Word first;
+        Word last;
+        std::memcpy(&first, s, sizeof first);
+        std::memcpy(&last, s + n - sizeof last, sizeof last);
+        constexpr Word highBits = static_cast<Word>(0x8080'8080'8080'8080u);
+        if (((first | last) & highBits) != 0) {
+            return false;
+        }
+        std::memcpy(at, &first, sizeof first);
+        std::memcpy(at + n - sizeof last, &last, sizeof last);
         return true;
     }
 

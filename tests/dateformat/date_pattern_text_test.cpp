@@ -86,6 +86,32 @@ TEST(TableText, InvalidUtf8InTheTablesIsReplaced) {
     EXPECT_EQ(out, "T\uFFFD 09\uFFFD02");
 }
 
+// Names of every length up to past the longest short copy, all ASCII or with one character
+// beyond ASCII at each place: the bytes come out unchanged and are counted by the code page.
+TEST(TableText, NamesOfEveryLengthWithAnAccentAnywhere) {
+    DateLocaleTables tables = testing::EnglishTables();
+    tables.AnsiCodePage = 1252;  // é is one byte there, two in UTF-8
+    FormatBuffer buffer;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string ascii;
+        for (std::size_t i = 0; i < length; ++i) {
+            ascii += static_cast<char>('a' + i);
+        }
+        std::vector<std::string> names = {ascii};
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string accented = ascii;
+            accented.replace(at, 1, "é");
+            names.push_back(accented);
+        }
+        for (const std::string& name : names) {
+            tables.ShortWeekdayNames[3] = name;
+            FormatDatePatternInto(tables, "[ddd]", Day, buffer);
+            EXPECT_EQ(buffer.Text(), "[" + name + "]");
+            EXPECT_EQ(buffer.codePageBytes, length + 2) << name;
+        }
+    }
+}
+
 TEST(TableText, NamesKeepTheirCharactersInQuotesOrNot) {
     const DateLocaleTables tables = testing::JapaneseTables();
     EXPECT_EQ(FormatDatePattern(tables, "dddd mmmm ampm", Day), "火曜日 2月 午前");
