@@ -24,14 +24,14 @@ inline constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Where the next output byte goes and how many code-page bytes may still follow: what
-// travels between the walk and the helpers that write for it.
 struct CursorView;
 struct OutputCursor;
 
 // Any number, at least `minDigits` digits, cut only by the limit.
 OutputCursor PutAnyNumber(OutputCursor cursor, unsigned value, int minDigits);
 
+// Where the next output byte goes and how many code-page bytes may still follow: what
+// travels between the walk and the helpers that write for it.
 struct OutputCursor {
     char8_t* at;
     std::size_t room;
@@ -40,8 +40,9 @@ struct OutputCursor {
 };
 
 // The writing operations on a cursor held in two variables. The walk keeps its cursor as two
-// locals and writes through a view of them, so that the compiler keeps both in registers; a
-// two-word struct that is assigned whole from calls tends to live in memory instead.
+// locals and writes through a view of them that only inline code sees; whatever is out of
+// line takes and returns the cursor by value. So no address of the two escapes, and the
+// compiler keeps both in registers instead of storing them at every byte.
 struct CursorView {
     char8_t*& at;       // where the next byte goes
     std::size_t& room;  // code-page bytes that may still follow
@@ -73,8 +74,8 @@ struct CursorView {
     }
 
     // ASCII text that fits whole: written, and true. Anything else: false and nothing
-    // counted, for the character-by-character copy. The bytes are copied while they are
-    // checked; a text that proves not to be ASCII is written again from the same place.
+    // counted, for the character-by-character copy. A long text is copied while it is
+    // checked; one that proves not to be ASCII is written again from the same place.
     bool TryPutAsciiText(std::string_view text) const {
         const std::size_t n = text.size();
         // A name that starts beyond ASCII (a kanji day name) goes straight to the copy.
