@@ -12,7 +12,7 @@ namespace youbi {
 
 // The alternate (era) calendar of a locale, asked at formatting time.
 class EraCalendar {
-public:
+  public:
     virtual ~EraCalendar() = default;
     // The era name of the given civil date as the locale writes it ("昭和", "平成"), in
     // UTF-8. False when the date cannot be rendered.
