@@ -16,7 +16,8 @@ function(youbi_add_tests)
     foreach(source IN LISTS test_sources)
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source} ${support_sources})
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/support)
         if(arg_GUI)
             target_link_libraries(${name} PRIVATE ${arg_LIBS} youbi_qt_test_main GTest::gmock)
             gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

@@ -8,6 +8,7 @@
 #include "cli_date_time.h"
 #include "command_line.h"
 #include "date_locale.h"
+#include "english_day_names.h"
 #include "month_text.h"
 #include "pattern_lines.h"
 #include "user_locale.h"

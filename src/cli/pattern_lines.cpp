@@ -5,13 +5,6 @@
 
 namespace youbi {
 
-void UseEnglishShortDayNames(DateLocaleTables& tables) {
-    static constexpr const char* English[8] = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    for (int day = 1; day <= 7; ++day) {
-        tables.ShortWeekdayNames[day] = English[day];
-    }
-}
-
 std::string PatternLines(const DateLocaleTables& tables, const std::vector<std::string>& patterns,
                          DateTime value) {
     std::string text;

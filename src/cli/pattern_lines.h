@@ -9,9 +9,6 @@
 
 namespace youbi {
 
-// The short day names of the window's default option, which youbi-format follows.
-void UseEnglishShortDayNames(DateLocaleTables& tables);
-
 // Each pattern rendered and ended with a newline; the five default patterns when `patterns`
 // is empty.
 std::string PatternLines(const DateLocaleTables& tables, const std::vector<std::string>& patterns,

@@ -3,9 +3,12 @@
 namespace youbi {
 
 void ApplyShortDayNames(DateLocaleTables& tables, bool english, const DayNameTable& saved) {
+    if (english) {
+        UseEnglishShortDayNames(tables);
+        return;
+    }
     for (std::size_t day = 1; day <= 7; ++day) {
-        tables.ShortWeekdayNames[day] =
-            english ? std::string(EnglishDayNames[day - 1]) : saved[day];
+        tables.ShortWeekdayNames[day] = saved[day];
     }
 }
 

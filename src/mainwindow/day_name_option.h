@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "english_day_names.h"
 #include "locale_tables.h"
 
 namespace youbi {
-
-// Index 0 = Sunday.
-inline constexpr std::array<std::string_view, 7> EnglishDayNames = {"Sun", "Mon", "Tue", "Wed",
-                                                                    "Thu", "Fri", "Sat"};
 
 // Same indexing as DateLocaleTables::ShortWeekdayNames: 1 = Sunday .. 7 = Saturday.
 using DayNameTable = std::array<std::string, 8>;

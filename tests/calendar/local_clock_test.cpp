@@ -6,6 +6,7 @@
 #include <string>
 
 #include "date_time.h"
+#include "scoped_environment.h"
 
 namespace youbi {
 namespace {
@@ -14,25 +15,16 @@ namespace {
 class PinnedZone {
   public:
     explicit PinnedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) {
-            saved_ = old;
-            hadZone_ = true;
-        }
         setenv("TZ", zone, 1);
         tzset();
     }
     ~PinnedZone() {
-        if (hadZone_) {
-            setenv("TZ", saved_.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        saved_.Restore();
         tzset();
     }
 
   private:
-    std::string saved_;
-    bool hadZone_ = false;
+    testing::ScopedEnvironment saved_{"TZ"};
 };
 
 double UtcNowAsDateTime(double offsetHours) {

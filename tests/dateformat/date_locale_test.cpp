@@ -15,6 +15,7 @@
 #include "default_patterns.h"
 #include "locale_items.h"
 #include "locale_source_icu.h"
+#include "scoped_environment.h"
 
 namespace youbi {
 namespace {
@@ -397,25 +398,10 @@ TEST(JapaneseLocale, RendersTheDefaultPatterns) {
 // The process-wide load reads the environment; the other tests name their locale.
 class ProcessLocale : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name, value->c_str(), 1);
-            } else {
-                unsetenv(name);
-            }
-        }
-        DateLocale() = DateLocaleTables();
-    }
+    void TearDown() override { DateLocale() = DateLocaleTables(); }
 
   private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+    testing::ScopedEnvironment environment_{"LC_ALL", "LC_TIME", "LANG"};
 };
 
 TEST_F(ProcessLocale, LoadDateLocaleReplacesEveryTableFromTheUsersLocale) {

@@ -8,12 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "scoped_environment.h"
 #include "user_locale.h"
 
 namespace youbi {
 namespace {
-
-constexpr const char* Variables[] = {"LC_ALL", "LC_TIME", "LANG"};
 
 // Each row sets the three variables (nullopt: unset) and restores the caller's afterwards.
 struct EnvironmentRow {
@@ -24,27 +23,12 @@ struct EnvironmentRow {
 
 class UserLocale : public ::testing::TestWithParam<EnvironmentRow> {
   protected:
-    void SetUp() override {
-        for (const char* variable : Variables) {
-            const char* value = std::getenv(variable);
-            saved_.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override {
-        for (const auto& [variable, value] : saved_) {
-            Set(variable, value);
-        }
-    }
     static void Set(const char* variable, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(variable, value->c_str(), 1);
-        } else {
-            unsetenv(variable);
-        }
+        testing::ScopedEnvironment::Set(variable, value);
     }
 
   private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+    testing::ScopedEnvironment environment_{"LC_ALL", "LC_TIME", "LANG"};
 };
 
 TEST_P(UserLocale, FollowsThePosixPrecedence) {

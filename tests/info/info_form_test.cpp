@@ -17,17 +17,12 @@
 #include <vector>
 
 #include "desktop_entry.h"
+#include "support/fake_systems.h"
 
 namespace youbi {
 namespace {
 
-class RecordingShell : public Shell {
-  public:
-    void Open(const ShellOpenRequest& request) override { opened.push_back(request); }
-    void ShowProperties(const std::string& filePath) override { properties.push_back(filePath); }
-    std::vector<ShellOpenRequest> opened;
-    std::vector<std::string> properties;
-};
+using testing::RecordingShell;
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "memory_texts.h"
+#include "support/fake_systems.h"
 
 namespace youbi {
 namespace {
@@ -65,7 +66,7 @@ void PrintTo(const MemInfoCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class MemInfoLine : public testing::TestWithParam<MemInfoCase> {};
+class MemInfoLine : public ::testing::TestWithParam<MemInfoCase> {};
 
 TEST_P(MemInfoLine, ReadsTheKilobyteCountOfTheKey) {
     EXPECT_EQ(MemInfoBytes(GetParam().text, GetParam().key), GetParam().expected);
@@ -73,7 +74,7 @@ TEST_P(MemInfoLine, ReadsTheKilobyteCountOfTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProcMeminfo, MemInfoLine,
-    testing::Values(
+    ::testing::Values(
         MemInfoCase{"Available", kMeminfo, "MemAvailable", std::uint64_t{9876543} * 1024},
         MemInfoCase{"FirstLine", kMeminfo, "MemTotal", std::uint64_t{16318048} * 1024},
         MemInfoCase{"ZeroCount", kMeminfo, "SwapTotal", 0},
@@ -88,32 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         MemInfoCase{"LargestCountThatFits", "MemAvailable: 18014398509481983 kB\n", "MemAvailable",
                     std::uint64_t{18014398509481983} * 1024}),
-    [](const testing::TestParamInfo<MemInfoCase>& info) { return info.param.name; });
-
-class FakePosix : public PosixSystemQuery {
-  public:
-    std::optional<std::string> meminfo;
-    std::optional<KernelMemory> kernel;
-
-    bool ReadSmallTextFile(const std::string& path, std::string& content) const override {
-        if (path != "/proc/meminfo" || !meminfo) {
-            return false;
-        }
-        content = *meminfo;
-        return true;
-    }
-    bool Uname(KernelIdentity&) const override { return false; }
-    bool SysInfo(KernelMemory& memory) const override {
-        if (!kernel) {
-            return false;
-        }
-        memory = *kernel;
-        return true;
-    }
-    std::unique_ptr<RandomAccessFile> OpenFile(const std::string&) const override {
-        return nullptr;
-    }
-};
+    [](const ::testing::TestParamInfo<MemInfoCase>& info) { return info.param.name; });
 
 struct SourceCase {
     const char* name;
@@ -127,12 +103,14 @@ void PrintTo(const SourceCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PosixMemorySource : public testing::TestWithParam<SourceCase> {};
+class PosixMemorySource : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(PosixMemorySource, PrefersAvailableMemoryAndTheKernelTotal) {
-    FakePosix posix;
-    posix.meminfo = GetParam().meminfo;
-    posix.kernel = GetParam().kernel;
+    testing::FakePosix posix;
+    if (GetParam().meminfo) {
+        posix.files["/proc/meminfo"] = *GetParam().meminfo;
+    }
+    posix.memory = GetParam().kernel;
     const PhysicalMemory memory = PosixPhysicalMemory(posix);
     EXPECT_EQ(memory.available, GetParam().available);
     EXPECT_EQ(memory.total, GetParam().total);
@@ -140,7 +118,7 @@ TEST_P(PosixMemorySource, PrefersAvailableMemoryAndTheKernelTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, PosixMemorySource,
-    testing::Values(
+    ::testing::Values(
         SourceCase{"AvailableFromMeminfoTotalFromSysinfo", kMeminfo,
                    KernelMemory{16 * kGiB, 1 * kGiB}, std::uint64_t{9876543} * 1024, 16 * kGiB},
         SourceCase{"OldKernelWithoutAvailableUsesFreeRam", "MemTotal: 1024 kB\nMemFree: 512 kB\n",
@@ -152,32 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"NoMeminfoUsesSysinfoAlone", std::nullopt, KernelMemory{8 * kGiB, 2 * kGiB},
                    2 * kGiB, 8 * kGiB},
         SourceCase{"NothingAnsweredGivesZeros", std::nullopt, std::nullopt, 0, 0}),
-    [](const testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
-class FakeWindowsMemory : public WindowsSystemQuery {
+class FakeWindowsMemory : public testing::QuietWindows {
   public:
     MemoryStatus answer{};
     mutable MemoryStatus seen{};
 
-    bool QueryVersionEx(OsVersionInfoEx&) const override { return false; }
-    bool OpenRegistryKey(const std::string&, RegistryKey&) const override { return false; }
-    bool QueryRegistryValue(RegistryKey, const std::string&, unsigned char*,
-                            std::uint32_t&) const override {
-        return false;
-    }
-    void CloseRegistryKey(RegistryKey) const override {}
     void QueryMemoryStatus(MemoryStatus& status) const override {
         seen = status;
         status.dwAvailPhys = answer.dwAvailPhys;
         status.dwTotalPhys = answer.dwTotalPhys;
-    }
-    std::uint32_t FileVersionInfoSize(const std::string&) const override { return 0; }
-    bool ReadFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
-        return false;
-    }
-    bool QueryVersionValue(const void*, const std::string&, const void*&,
-                           std::uint32_t&) const override {
-        return false;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "os_description.h"
+#include "support/fake_systems.h"
 #include "system_texts.h"
 
 namespace youbi {
@@ -38,7 +39,7 @@ struct RegistryValue {
 
 // Windows as a test wants it: which records the version query fills, which keys open, and
 // a count of keys left open.
-class FakeWindows : public WindowsSystemQuery {
+class FakeWindows : public testing::QuietWindows {
   public:
     std::optional<OsVersionInfoEx> extended;  // answer to the 156-byte query
     std::optional<OsVersionInfoEx> basic;     // answer to the 148-byte query
@@ -87,15 +88,6 @@ class FakeWindows : public WindowsSystemQuery {
         return true;
     }
     void CloseRegistryKey(RegistryKey) const override { --openKeys; }
-    void QueryMemoryStatus(MemoryStatus&) const override {}
-    std::uint32_t FileVersionInfoSize(const std::string&) const override { return 0; }
-    bool ReadFileVersionInfo(const std::string&, std::uint32_t, void*) const override {
-        return false;
-    }
-    bool QueryVersionValue(const void*, const std::string&, const void*&,
-                           std::uint32_t&) const override {
-        return false;
-    }
 };
 
 // A registry string value as Windows stores it, terminator included.
@@ -115,7 +107,7 @@ void PrintTo(const DetailedCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class DetailedDescription : public testing::TestWithParam<DetailedCase> {};
+class DetailedDescription : public ::testing::TestWithParam<DetailedCase> {};
 
 TEST_P(DetailedDescription, BuildsTheTextFromRecordAndRegistry) {
     const DetailedCase& row = GetParam();
@@ -141,7 +133,7 @@ OsVersionInfoEx WithSuite(OsVersionInfoEx info, std::uint8_t productType, std::u
 
 INSTANTIATE_TEST_SUITE_P(
     WindowsRecords, DetailedDescription,
-    testing::Values(
+    ::testing::Values(
         DetailedCase{"XpProfessional",
                      kXpSp2,
                      kXpSp2,
@@ -320,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetailedCase{"Win32s", Record(0, 3, 10, 0, ""), std::nullopt, {}, "Microsoft Win32s"},
         DetailedCase{"UnknownPlatform", Record(3, 5, 1, 2600, ""), std::nullopt, {}, "Unknown"},
         DetailedCase{"BothVersionQueriesFail", std::nullopt, std::nullopt, {}, "Unknown"}),
-    [](const testing::TestParamInfo<DetailedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DetailedCase>& info) { return info.param.name; });
 
 TEST(DetailedDescriptionQueries, TriesTheExtendedRecordFirstThenTheBasicOne) {
     FakeWindows windows;
@@ -360,7 +352,7 @@ void PrintTo(const BasicCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class BasicDescription : public testing::TestWithParam<BasicCase> {};
+class BasicDescription : public ::testing::TestWithParam<BasicCase> {};
 
 TEST_P(BasicDescription, FormatsTheBasicRecord) {
     FakeWindows windows;
@@ -373,20 +365,20 @@ TEST_P(BasicDescription, FormatsTheBasicRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowsRecords, BasicDescription,
-    testing::Values(BasicCase{"NtRecord", Record(2, 5, 1, 2600, "Service Pack 2"),
-                              "Windows NT Version 5.1 (Build 2600 : Service Pack 2)"},
-                    BasicCase{"BuildNumberIsPrintedWhole", Record(1, 4, 10, 0x040A08AE, " A "),
-                              "Windows 95 Version 4.10 (Build 67766446 :  A )"},
-                    BasicCase{"BuildNumberIsReadSignedLikePercentD",
-                              Record(2, 6, 0, 0x80000001, ""),
-                              "Windows NT Version 6.0 (Build -2147483647 : )"},
-                    BasicCase{"Win32sPlatformName", Record(0, 3, 10, 0, ""),
-                              "Windows 3.1 Version 3.10 (Build 0 : )"},
-                    BasicCase{"UnknownPlatformHasNoName", Record(3, 1, 0, 7, "x"),
-                              " Version 1.0 (Build 7 : x)"},
-                    BasicCase{"FailedQueryReadsAsWin32sZeros", std::nullopt,
-                              "Windows 3.1 Version 0.0 (Build 0 : )"}),
-    [](const testing::TestParamInfo<BasicCase>& info) { return info.param.name; });
+    ::testing::Values(BasicCase{"NtRecord", Record(2, 5, 1, 2600, "Service Pack 2"),
+                                "Windows NT Version 5.1 (Build 2600 : Service Pack 2)"},
+                      BasicCase{"BuildNumberIsPrintedWhole", Record(1, 4, 10, 0x040A08AE, " A "),
+                                "Windows 95 Version 4.10 (Build 67766446 :  A )"},
+                      BasicCase{"BuildNumberIsReadSignedLikePercentD",
+                                Record(2, 6, 0, 0x80000001, ""),
+                                "Windows NT Version 6.0 (Build -2147483647 : )"},
+                      BasicCase{"Win32sPlatformName", Record(0, 3, 10, 0, ""),
+                                "Windows 3.1 Version 3.10 (Build 0 : )"},
+                      BasicCase{"UnknownPlatformHasNoName", Record(3, 1, 0, 7, "x"),
+                                " Version 1.0 (Build 7 : x)"},
+                      BasicCase{"FailedQueryReadsAsWin32sZeros", std::nullopt,
+                                "Windows 3.1 Version 0.0 (Build 0 : )"}),
+    [](const ::testing::TestParamInfo<BasicCase>& info) { return info.param.name; });
 
 TEST(PlatformNameTest, NamesTheThreePlatformsAndLeavesOthersAlone) {
     const std::vector<std::pair<std::uint32_t, std::string>> names = {
@@ -451,33 +443,6 @@ TEST(DescriptionFallbacks, VersionQueryErrorRunsThroughTheWholeWindowsChain) {
     EXPECT_EQ(description, "Microsoft Windows");
 }
 
-// A POSIX system with the given files and kernel identity.
-class FakePosix : public PosixSystemQuery {
-  public:
-    std::map<std::string, std::string> files;
-    std::optional<KernelIdentity> kernel;
-
-    bool ReadSmallTextFile(const std::string& path, std::string& content) const override {
-        const auto found = files.find(path);
-        if (found == files.end()) {
-            return false;
-        }
-        content = found->second;
-        return true;
-    }
-    bool Uname(KernelIdentity& identity) const override {
-        if (!kernel) {
-            return false;
-        }
-        identity = *kernel;
-        return true;
-    }
-    bool SysInfo(KernelMemory&) const override { return false; }
-    std::unique_ptr<RandomAccessFile> OpenFile(const std::string&) const override {
-        return nullptr;
-    }
-};
-
 const KernelIdentity kDebianKernel{"Linux", "6.1.0-18-amd64", "x86_64"};
 constexpr const char* kDebianOsRelease =
     "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
@@ -494,10 +459,10 @@ void PrintTo(const PosixCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PosixDescription : public testing::TestWithParam<PosixCase> {};
+class PosixDescription : public ::testing::TestWithParam<PosixCase> {};
 
 TEST_P(PosixDescription, JoinsDistributionAndKernel) {
-    FakePosix posix;
+    testing::FakePosix posix;
     posix.files = GetParam().files;
     posix.kernel = GetParam().kernel;
     std::string description = "stale";
@@ -507,7 +472,7 @@ TEST_P(PosixDescription, JoinsDistributionAndKernel) {
 
 INSTANTIATE_TEST_SUITE_P(
     LinuxSystems, PosixDescription,
-    testing::Values(
+    ::testing::Values(
         PosixCase{"PrettyNameAndKernel",
                   {{"/etc/os-release", kDebianOsRelease}},
                   kDebianKernel,
@@ -542,10 +507,10 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   "Debian GNU/Linux 12 (bookworm)"},
         PosixCase{"NothingKnownIsUnknown", {}, std::nullopt, "Unknown"}),
-    [](const testing::TestParamInfo<PosixCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PosixCase>& info) { return info.param.name; });
 
 TEST(PosixBasicDescription, FormatsTheKernelIdentity) {
-    FakePosix posix;
+    testing::FakePosix posix;
     posix.kernel = kDebianKernel;
     std::string description;
     DescribeBasicPosix(posix, description);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "scoped_environment.h"
+
 namespace youbi {
 namespace {
 
@@ -16,18 +18,12 @@ class XdgFoldersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
         home = root.path() + "/home";
         config = root.path() + "/config";
         ASSERT_TRUE(QDir().mkpath(home));
         ASSERT_TRUE(QDir().mkpath(config));
         qputenv("HOME", home.toUtf8());
         qputenv("XDG_CONFIG_HOME", config.toUtf8());
-    }
-    void TearDown() override {
-        qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
     }
 
     static std::string Folder(SpecialFolder id) {
@@ -36,9 +32,8 @@ class XdgFoldersTest : public ::testing::Test {
         return path;
     }
 
+    youbi::testing::ScopedEnvironment environment{"HOME", "XDG_CONFIG_HOME"};
     QTemporaryDir root;
-    QByteArray savedHome;
-    QByteArray savedConfig;
     QString home;
     QString config;
 };

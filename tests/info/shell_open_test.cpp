@@ -8,17 +8,12 @@
 #include "shell.h"
 #include "shell_target.h"
 #include "shell_xdg.h"
+#include "support/fake_systems.h"
 
 namespace youbi {
 namespace {
 
-class RecordingShell : public Shell {
-  public:
-    void Open(const ShellOpenRequest& request) override { opened.push_back(request); }
-    void ShowProperties(const std::string& filePath) override { properties.push_back(filePath); }
-    std::vector<ShellOpenRequest> opened;
-    std::vector<std::string> properties;
-};
+using testing::RecordingShell;
 
 class FailingShell : public Shell {
   public:

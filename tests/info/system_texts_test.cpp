@@ -9,35 +9,24 @@
 #include <string>
 
 #include "format_kb.h"
+#include "scoped_environment.h"
 #include "system_texts.h"
 
 namespace youbi {
 namespace {
 
 // Sets the locale variables for one test and puts the old ones back afterwards.
-class PinnedLocale : public testing::Test {
+class PinnedLocale : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
             unsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name, value->c_str(), 1);
-            } else {
-                unsetenv(name);
-            }
         }
     }
     static void Pin(const char* locale) { setenv("LC_ALL", locale, 1); }
 
   private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+    testing::ScopedEnvironment environment_{"LC_ALL", "LC_NUMERIC", "LANG"};
 };
 
 using KilobyteTextInLocale = PinnedLocale;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/fake_systems.h"
 #include "system_texts.h"
 #include "version_record.h"
 #include "version_record_windows.h"
@@ -207,7 +208,7 @@ void PrintTo(const ScanCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class VersionRecordScan : public testing::TestWithParam<ScanCase> {};
+class VersionRecordScan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(VersionRecordScan, FindsTheFirstSoundRecordInTheFile) {
     EXPECT_EQ(VersionOf(GetParam().file), GetParam().expected);
@@ -227,7 +228,7 @@ const Bytes kOwnRecord = EncodeRecord(kOwnTable);
 
 INSTANTIATE_TEST_SUITE_P(
     Files, VersionRecordScan,
-    testing::Values(
+    ::testing::Values(
         ScanCase{"RecordAlone", kOwnRecord, "0.6.9.1"},
         ScanCase{"RecordAmidOtherBytes", Concat({Filler(5000), kOwnRecord, Filler(300)}),
                  "0.6.9.1"},
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"FirstSoundRecordDecidesEvenWithoutTheString",
                  Concat({EncodeRecord({{"StringFileInfo\\041103A4\\Comments", ""}}), kOwnRecord}),
                  ""}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
 
 TEST(VersionRecordScanLimits, HostilePayloadLengthIsNeverRead) {
     Bytes record = EncodeRecord(kOwnTable);
@@ -271,21 +272,13 @@ TEST(VersionRecordScanLimits, UnreadableFileGivesNoText) {
 
 // The version resource calls of Windows: a block of the size the file reports, and a query
 // that hands back a pointer into it.
-class FakeVersionResource : public WindowsSystemQuery {
+class FakeVersionResource : public testing::QuietWindows {
   public:
     Bytes block;                      // what the file's version block holds
     std::ptrdiff_t valueOffset = -1;  // where the query points, -1 when it finds nothing
     mutable std::string askedFor;
     mutable bool bufferWasZeroed = false;
 
-    bool QueryVersionEx(OsVersionInfoEx&) const override { return false; }
-    bool OpenRegistryKey(const std::string&, RegistryKey&) const override { return false; }
-    bool QueryRegistryValue(RegistryKey, const std::string&, unsigned char*,
-                            std::uint32_t&) const override {
-        return false;
-    }
-    void CloseRegistryKey(RegistryKey) const override {}
-    void QueryMemoryStatus(MemoryStatus&) const override {}
     std::uint32_t FileVersionInfoSize(const std::string&) const override {
         return static_cast<std::uint32_t>(block.size());
     }
@@ -354,7 +347,7 @@ TEST(WindowsVersionResource, UnterminatedTextStopsAtTheEndOfTheBlock) {
 }
 
 // Files on disk, read through the public routine.
-class VersionRecordFile : public testing::Test {
+class VersionRecordFile : public ::testing::Test {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/youbi-version-record-XXXXXX";
