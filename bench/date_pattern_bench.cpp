@@ -17,12 +17,13 @@
 #include <string_view>
 
 #include "allocation_counter.h"
-#include "bench_tables.h"
 #include "date_decode.h"
 #include "date_locale.h"
 #include "date_pattern.h"
 #include "date_time.h"
 #include "default_patterns.h"
+#include "english_day_names.h"
+#include "pattern_tables.h"
 
 namespace youbi::bench {
 namespace {
@@ -69,8 +70,14 @@ class AllocationsPerCall {
     std::uint64_t start_ = AllocationCount();
 };
 
+// The Japanese tables of the formatter tests, built by hand so that the figures do not depend
+// on the machine's ICU data, with the English day-name option on as it is by default.
 const DateLocaleTables& HandBuilt() {
-    static const DateLocaleTables tables = HandBuiltJapaneseTables();
+    static const DateLocaleTables tables = [] {
+        DateLocaleTables japanese = testing::JapaneseTables();
+        UseEnglishShortDayNames(japanese);
+        return japanese;
+    }();
     return tables;
 }
 

@@ -13,9 +13,11 @@
 #include "date_locale.h"
 #include "date_pattern.h"
 #include "default_patterns.h"
+#include "english_day_names.h"
 #include "locale_items.h"
 #include "locale_source_icu.h"
 #include "scoped_environment.h"
+#include "support/default_pattern_texts.h"
 
 namespace youbi {
 namespace {
@@ -381,18 +383,8 @@ TEST(JapaneseLocale, RendersTheDefaultPatterns) {
         GTEST_SKIP() << "ICU has no Japanese locale data";
     }
     DateLocaleTables tables = LoadDateLocaleFrom(source);
-    const std::array<const char*, 8> english = {"",    "Sun", "Mon", "Tue",
-                                                "Wed", "Thu", "Fri", "Sat"};
-    for (int i = 1; i <= 7; ++i) {
-        tables.ShortWeekdayNames[i] = english[i];
-    }
-    const DateTime day = MakeDate(1980, 1, 1);
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[0], day), "1980/01/01(Tue)");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[1], day),
-              "<p id=\"d19800101\">1980/01/01(Tue)<ul>");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[2], day), "1980年1月1日");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[3], day), "昭和55年1月1日(火曜日)");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[4], day), "昭55.1.1(Tue)");
+    UseEnglishShortDayNames(tables);
+    testing::ExpectDefaultPatternTextsOn19800101(tables);
 }
 
 // The process-wide load reads the environment; the other tests name their locale.

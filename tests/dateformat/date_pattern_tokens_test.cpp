@@ -6,6 +6,8 @@
 
 #include "date_pattern.h"
 #include "default_patterns.h"
+#include "english_day_names.h"
+#include "support/default_pattern_texts.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {
@@ -108,14 +110,8 @@ TEST(JapaneseTokens, TakeNamesAndLayoutsFromTheTables) {
 // The configuration page's defaults on 1980-01-01 with the English day-name option on.
 TEST(DefaultPatterns, GiveTheirKnownTextsOnAJapaneseLocale) {
     DateLocaleTables tables = testing::JapaneseTables();
-    tables.ShortWeekdayNames = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    const DateTime day = At(1980, 1, 1);
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[0], day), "1980/01/01(Tue)");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[1], day),
-              "<p id=\"d19800101\">1980/01/01(Tue)<ul>");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[2], day), "1980年1月1日");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[3], day), "昭和55年1月1日(火曜日)");
-    EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[4], day), "昭55.1.1(Tue)");
+    UseEnglishShortDayNames(tables);
+    testing::ExpectDefaultPatternTextsOn19800101(tables);
 }
 
 TEST(DefaultPatterns, FirstPatternIgnoresTheLocaleSeparator) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "month_text.h"
+
 extern char** environ;
 
 namespace {
@@ -162,14 +164,8 @@ TEST(YoubiFormat, DoubleDashLetsPatternsStartWithDash) {
 TEST(YoubiFormat, MonthGrid) {
     const ToolRun run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, PinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "SUN\tMON\tTUE\tWED\tTHU\tFRI\tSAT\n"
-              "-44556\t-44557\t-44558\t-44559\t-44560\t-44561\t44562\n"
-              "44563\t44564\t44565\t44566\t44567\t44568\t44569\n"
-              "44570\t44571\t44572\t44573\t44574\t44575\t44576\n"
-              "44577\t44578\t44579\t44580\t44581\t44582\t44583\n"
-              "44584\t44585\t44586\t44587\t44588\t44589\t44590\n"
-              "44591\t44592\t-44593\t-44594\t-44595\t-44596\t-44597\n");
+    // The cells themselves are checked against known serials beside MonthGridText.
+    EXPECT_EQ(run.out, youbi::MonthGridText({2022, 1}));
 }
 
 TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {

@@ -41,16 +41,14 @@ class FakeEraCalendar : public EraCalendar {
     }
 
   private:
+    // The latest era that has started by the date; the starts are in order.
     const EraStart* Find(int year, int month, int day) const {
-        const EraStart* found = nullptr;
-        for (const EraStart& era : starts_) {
-            const bool started =
-                std::array{year, month, day} >= std::array{era.year, era.month, era.day};
-            if (started) {
-                found = &era;
+        for (auto era = starts_.rbegin(); era != starts_.rend(); ++era) {
+            if (std::array{year, month, day} >= std::array{era->year, era->month, era->day}) {
+                return &*era;
             }
         }
-        return found;
+        return nullptr;
     }
 
     std::vector<EraStart> starts_;
