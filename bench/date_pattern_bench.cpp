@@ -17,13 +17,13 @@
 #include <string_view>
 
 #include "allocation_counter.h"
-#include "date_decode.h"
-#include "date_locale.h"
-#include "date_pattern.h"
-#include "date_time.h"
-#include "default_patterns.h"
-#include "english_day_names.h"
-#include "pattern_tables.h"
+#include "calendar/date_decode.h"
+#include "calendar/date_time.h"
+#include "dateformat/date_locale.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
+#include "dateformat/english_day_names.h"
+#include "dateformat/support/pattern_tables.h"
 
 namespace youbi::bench {
 namespace {

@@ -7,17 +7,15 @@ if(NOT YOUBI_LIBFAKETIME)
     set(YOUBI_LIBFAKETIME "")
 endif()
 
-# youbi_add_tests(<libraries...> [GUI]): every *_test.cpp of the calling folder becomes one
-# test executable, registered test by test with CTest.
+# youbi_add_tests(TESTS <names...> LIBS <libraries...> [SUPPORT <sources...>] [GUI]): each
+# named test becomes one executable from <name>.cpp of the calling folder (with the SUPPORT
+# sources), registered test by test with CTest. GUI tests get a QApplication on the
+# offscreen platform; the others run without Qt.
 function(youbi_add_tests)
-    cmake_parse_arguments(arg "GUI" "" "LIBS" ${ARGN})
-    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-    foreach(source IN LISTS test_sources)
-        get_filename_component(name ${source} NAME_WE)
-        add_executable(${name} ${source} ${support_sources})
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
-            ${PROJECT_SOURCE_DIR}/tests/support)
+    cmake_parse_arguments(arg "GUI" "" "TESTS;LIBS;SUPPORT" ${ARGN})
+    foreach(name IN LISTS arg_TESTS)
+        add_executable(${name} ${name}.cpp ${arg_SUPPORT})
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         if(arg_GUI)
             target_link_libraries(${name} PRIVATE ${arg_LIBS} youbi_qt_test_main GTest::gmock)
             gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

@@ -9,10 +9,10 @@
 #include <QTableWidget>
 #include <cstdlib>
 
-#include "date_locale.h"
-#include "date_time.h"
-#include "main_form.h"
-#include "string_grid.h"
+#include "calendar/date_time.h"
+#include "dateformat/date_locale.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/string_grid.h"
 
 namespace {
 

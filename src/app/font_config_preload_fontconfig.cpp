@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "font_config_preload.h"
+#include "app/font_config_preload.h"
 
 namespace youbi {
 namespace {

@@ -1,4 +1,4 @@
-#include "font_config_preload.h"
+#include "app/font_config_preload.h"
 
 namespace youbi {
 

@@ -2,11 +2,11 @@
 // The command line is not read; Qt takes only its own platform arguments from it.
 #include <QApplication>
 
-#include "date_locale.h"
-#include "font_config_preload.h"
-#include "locale_reload_filter.h"
-#include "main_form.h"
-#include "program_icon.h"
+#include "app/font_config_preload.h"
+#include "dateformat/date_locale.h"
+#include "mainwindow/locale_reload_filter.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/program_icon.h"
 
 int main(int argc, char** argv) {
     youbi::FontConfigPreload fontConfig;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 

@@ -1,8 +1,8 @@
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 #include <cmath>
 
-#include "date_decode.h"
+#include "calendar/date_decode.h"
 
 namespace youbi {
 namespace {

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "month_grid.h"
+#include "calendar/month_grid.h"
 
 namespace youbi {
 

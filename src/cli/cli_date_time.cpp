@@ -1,4 +1,4 @@
-#include "cli_date_time.h"
+#include "cli/cli_date_time.h"
 
 namespace youbi {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "date_time.h"
-#include "option_values.h"
+#include "calendar/date_time.h"
+#include "cli/option_values.h"
 
 namespace youbi {
 

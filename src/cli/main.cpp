@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli_date_time.h"
-#include "command_line.h"
-#include "date_locale.h"
-#include "english_day_names.h"
-#include "month_text.h"
-#include "pattern_lines.h"
-#include "user_locale.h"
+#include "cli/cli_date_time.h"
+#include "cli/command_line.h"
+#include "cli/month_text.h"
+#include "cli/pattern_lines.h"
+#include "dateformat/date_locale.h"
+#include "dateformat/english_day_names.h"
+#include "dateformat/user_locale.h"
 
 namespace {
 

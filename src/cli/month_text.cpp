@@ -1,8 +1,8 @@
-#include "month_text.h"
+#include "cli/month_text.h"
 
 #include <array>
 
-#include "month_grid.h"
+#include "calendar/month_grid.h"
 
 namespace youbi {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "option_values.h"
+#include "cli/option_values.h"
 
 namespace youbi {
 

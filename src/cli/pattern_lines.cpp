@@ -1,7 +1,7 @@
-#include "pattern_lines.h"
+#include "cli/pattern_lines.h"
 
-#include "date_pattern.h"
-#include "default_patterns.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
 
 namespace youbi {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "date_time.h"
-#include "locale_tables.h"
+#include "calendar/date_time.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "date_locale.h"
+#include "dateformat/date_locale.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "date_time.h"
-#include "locale_source_icu.h"
-#include "user_locale.h"
+#include "calendar/date_time.h"
+#include "dateformat/locale_source_icu.h"
+#include "dateformat/user_locale.h"
 
 namespace youbi {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "locale_items.h"
-#include "locale_tables.h"
+#include "dateformat/locale_items.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

@@ -1,11 +1,11 @@
-#include "date_pattern.h"
+#include "dateformat/date_pattern.h"
 
 #include <array>
 #include <cmath>
 
-#include "code_page.h"
-#include "date_decode.h"
-#include "pattern_output.h"
+#include "calendar/date_decode.h"
+#include "dateformat/code_page.h"
+#include "dateformat/pattern_output.h"
 
 namespace youbi {
 namespace {

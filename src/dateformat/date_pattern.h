@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "date_time.h"
-#include "locale_tables.h"
+#include "calendar/date_time.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

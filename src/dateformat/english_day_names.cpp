@@ -1,4 +1,4 @@
-#include "english_day_names.h"
+#include "dateformat/english_day_names.h"
 
 #include <string>
 

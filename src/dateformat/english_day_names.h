@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "locale_tables.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

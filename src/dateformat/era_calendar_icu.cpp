@@ -1,4 +1,4 @@
-#include "era_calendar_icu.h"
+#include "dateformat/era_calendar_icu.h"
 
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "locale_tables.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

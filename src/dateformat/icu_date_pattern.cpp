@@ -1,4 +1,4 @@
-#include "icu_date_pattern.h"
+#include "dateformat/icu_date_pattern.h"
 
 namespace youbi {
 namespace {

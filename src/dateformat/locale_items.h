@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "locale_tables.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

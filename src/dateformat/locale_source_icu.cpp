@@ -1,4 +1,4 @@
-#include "locale_source_icu.h"
+#include "dateformat/locale_source_icu.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
@@ -11,9 +11,9 @@
 #include <cctype>
 #include <utility>
 
-#include "date_time.h"
-#include "era_calendar_icu.h"
-#include "icu_date_pattern.h"
+#include "calendar/date_time.h"
+#include "dateformat/era_calendar_icu.h"
+#include "dateformat/icu_date_pattern.h"
 
 namespace youbi {
 namespace {

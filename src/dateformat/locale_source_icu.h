@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "locale_items.h"
+#include "dateformat/locale_items.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "locale_tables.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "pattern_output.h"
+#include "dateformat/pattern_output.h"
 
 namespace youbi {
 

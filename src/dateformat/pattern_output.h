@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "code_page.h"
-#include "date_pattern.h"
+#include "dateformat/code_page.h"
+#include "dateformat/date_pattern.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "user_locale.h"
+#include "dateformat/user_locale.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "accel_label.h"
+#include "mainwindow/accel_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

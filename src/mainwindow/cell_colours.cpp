@@ -1,4 +1,4 @@
-#include "cell_colours.h"
+#include "mainwindow/cell_colours.h"
 
 namespace youbi {
 

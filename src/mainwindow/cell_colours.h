@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "grid_paint_rules.h"
+#include "mainwindow/grid_paint_rules.h"
 
 namespace youbi {
 

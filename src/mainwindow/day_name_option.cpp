@@ -1,4 +1,4 @@
-#include "day_name_option.h"
+#include "mainwindow/day_name_option.h"
 
 namespace youbi {
 

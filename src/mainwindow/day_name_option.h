@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "english_day_names.h"
-#include "locale_tables.h"
+#include "dateformat/english_day_names.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "mainwindow/error_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "grid_cell_sink.h"
+#include "mainwindow/grid_cell_sink.h"
 
 #include <QString>
 
-#include "string_grid.h"
+#include "mainwindow/string_grid.h"
 
 namespace youbi {
 

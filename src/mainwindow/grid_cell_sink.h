@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "month_grid.h"
+#include "calendar/month_grid.h"
 
 namespace youbi {
 

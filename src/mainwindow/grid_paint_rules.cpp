@@ -1,12 +1,12 @@
-#include "grid_paint_rules.h"
+#include "mainwindow/grid_paint_rules.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "date_pattern.h"
-#include "month_captions.h"
-#include "year_cells.h"
+#include "dateformat/date_pattern.h"
+#include "mainwindow/month_captions.h"
+#include "mainwindow/year_cells.h"
 
 namespace youbi {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "locale_reload_filter.h"
+#include "mainwindow/locale_reload_filter.h"
 
 #include <QEvent>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "mainwindow/main_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,20 +14,20 @@
 #include <cstdlib>
 #include <utility>
 
-#include "accel_label.h"
-#include "cell_colours.h"
-#include "date_pattern.h"
-#include "error_box.h"
-#include "grid_paint_rules.h"
-#include "info_form.h"
-#include "locale_tables.h"
-#include "page_control_style.h"
-#include "program_icon.h"
-#include "string_grid.h"
-#include "text_clipboard.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/locale_tables.h"
+#include "info/window/info_form.h"
+#include "mainwindow/accel_label.h"
+#include "mainwindow/cell_colours.h"
+#include "mainwindow/error_box.h"
+#include "mainwindow/grid_paint_rules.h"
+#include "mainwindow/page_control_style.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/string_grid.h"
+#include "mainwindow/text_clipboard.h"
+#include "mainwindow/window_placement.h"
+#include "mainwindow/year_cells.h"
 #include "ui_main_form.h"
-#include "window_placement.h"
-#include "year_cells.h"
 
 namespace youbi {
 

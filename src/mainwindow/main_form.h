@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "date_time.h"
-#include "day_name_option.h"
-#include "grid_cell_sink.h"
-#include "month_grid.h"
+#include "calendar/date_time.h"
+#include "calendar/month_grid.h"
+#include "mainwindow/day_name_option.h"
+#include "mainwindow/grid_cell_sink.h"
 
 class QLineEdit;
 class QPainter;

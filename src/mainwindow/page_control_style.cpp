@@ -1,4 +1,4 @@
-#include "page_control_style.h"
+#include "mainwindow/page_control_style.h"
 
 #include <QStyleOption>
 #include <QWidget>

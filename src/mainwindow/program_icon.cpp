@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "mainwindow/program_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "string_grid_geometry.h"
+#include "mainwindow/string_grid_geometry.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "text_clipboard.h"
+#include "mainwindow/text_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "mainwindow/window_placement.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "year_cells.h"
+#include "mainwindow/year_cells.h"
 
 namespace youbi {
 

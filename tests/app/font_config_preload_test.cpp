@@ -7,7 +7,7 @@
 #include <QFontInfo>
 #include <QStringList>
 
-#include "font_config_preload.h"
+#include "app/font_config_preload.h"
 
 namespace youbi {
 namespace {

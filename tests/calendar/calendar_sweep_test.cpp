@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "date_decode.h"
-#include "date_time.h"
+#include "calendar/date_decode.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "date_decode.h"
-#include "date_time.h"
+#include "calendar/date_decode.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 namespace {

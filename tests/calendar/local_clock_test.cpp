@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string>
 
-#include "date_time.h"
-#include "scoped_environment.h"
+#include "calendar/date_time.h"
+#include "support/scoped_environment.h"
 
 namespace youbi {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "date_time.h"
-#include "month_grid.h"
+#include "calendar/date_time.h"
+#include "calendar/month_grid.h"
 #include "support/fake_grid.h"
 
 namespace youbi {

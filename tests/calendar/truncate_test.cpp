@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "date_time.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 namespace {

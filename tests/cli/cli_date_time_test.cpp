@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli_date_time.h"
+#include "cli/cli_date_time.h"
 
 namespace youbi {
 namespace {

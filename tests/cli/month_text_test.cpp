@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "month_text.h"
+#include "cli/month_text.h"
 
 namespace youbi {
 namespace {

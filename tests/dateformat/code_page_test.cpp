@@ -1,5 +1,5 @@
 // Character widths in the Windows ANSI code pages and the UTF-8 decoding underneath.
-#include "code_page.h"
+#include "dateformat/code_page.h"
 
 #include <gtest/gtest.h>
 

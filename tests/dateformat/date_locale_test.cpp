@@ -10,14 +10,14 @@
 #include <string>
 #include <utility>
 
-#include "date_locale.h"
-#include "date_pattern.h"
-#include "default_patterns.h"
-#include "english_day_names.h"
-#include "locale_items.h"
-#include "locale_source_icu.h"
-#include "scoped_environment.h"
+#include "dateformat/date_locale.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
+#include "dateformat/english_day_names.h"
+#include "dateformat/locale_items.h"
+#include "dateformat/locale_source_icu.h"
 #include "support/default_pattern_texts.h"
+#include "support/scoped_environment.h"
 
 namespace youbi {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "date_pattern.h"
+#include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

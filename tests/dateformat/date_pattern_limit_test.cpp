@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "code_page.h"
-#include "date_pattern.h"
+#include "dateformat/code_page.h"
+#include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

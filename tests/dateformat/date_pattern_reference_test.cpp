@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "date_pattern.h"
+#include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
-#include "date_pattern.h"
+#include "dateformat/code_page.h"
+#include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

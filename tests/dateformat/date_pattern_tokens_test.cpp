@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "date_pattern.h"
-#include "default_patterns.h"
-#include "english_day_names.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
+#include "dateformat/english_day_names.h"
 #include "support/default_pattern_texts.h"
 #include "support/pattern_tables.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "era_calendar_icu.h"
+#include "dateformat/era_calendar_icu.h"
 
 namespace youbi {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "date_pattern.h"
-#include "icu_date_pattern.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/icu_date_pattern.h"
 
 namespace youbi {
 

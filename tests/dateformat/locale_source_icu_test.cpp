@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "date_locale.h"
-#include "date_pattern.h"
-#include "locale_source_icu.h"
+#include "dateformat/date_locale.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/locale_source_icu.h"
 
 namespace youbi {
 namespace {

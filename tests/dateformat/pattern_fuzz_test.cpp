@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "code_page.h"
-#include "date_pattern.h"
-#include "date_time.h"
+#include "calendar/date_time.h"
+#include "dateformat/code_page.h"
+#include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

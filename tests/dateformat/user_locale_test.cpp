@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "scoped_environment.h"
-#include "user_locale.h"
+#include "dateformat/user_locale.h"
+#include "support/scoped_environment.h"
 
 namespace youbi {
 namespace {

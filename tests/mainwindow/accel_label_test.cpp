@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "accel_label.h"
+#include "mainwindow/accel_label.h"
 
 namespace youbi {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "grid_paint_rules.h"
+#include "mainwindow/grid_paint_rules.h"
 #include "support/form_harness.h"
 
 namespace youbi {

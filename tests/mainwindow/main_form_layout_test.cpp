@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "program_icon.h"
+#include "mainwindow/program_icon.h"
 #include "support/form_harness.h"
 
 namespace youbi {

@@ -2,8 +2,8 @@
 // sixty years.
 #include <gtest/gtest.h>
 
-#include "date_pattern.h"
-#include "month_grid.h"
+#include "calendar/month_grid.h"
+#include "dateformat/date_pattern.h"
 #include "support/form_harness.h"
 
 namespace youbi {

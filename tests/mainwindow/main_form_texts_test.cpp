@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "date_pattern.h"
-#include "default_patterns.h"
-#include "locale_reload_filter.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
+#include "mainwindow/locale_reload_filter.h"
 #include "support/form_harness.h"
 
 namespace youbi {

@@ -1,4 +1,4 @@
-#include "string_grid_geometry.h"
+#include "mainwindow/string_grid_geometry.h"
 
 #include <gtest/gtest.h>
 #include <climits>

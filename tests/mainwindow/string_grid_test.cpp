@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "mainwindow/string_grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

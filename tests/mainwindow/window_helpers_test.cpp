@@ -5,9 +5,9 @@
 #include <QEvent>
 #include <QObject>
 
-#include "error_box.h"
-#include "locale_reload_filter.h"
-#include "window_placement.h"
+#include "mainwindow/error_box.h"
+#include "mainwindow/locale_reload_filter.h"
+#include "mainwindow/window_placement.h"
 
 namespace youbi {
 namespace {

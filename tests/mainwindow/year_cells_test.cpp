@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "month_captions.h"
-#include "year_cells.h"
+#include "mainwindow/month_captions.h"
+#include "mainwindow/year_cells.h"
 
 namespace youbi {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "month_grid.h"
+#include "calendar/month_grid.h"
 
 namespace youbi::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "month_text.h"
+#include "cli/month_text.h"
 
 extern char** environ;
 

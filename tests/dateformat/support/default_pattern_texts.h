@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "date_pattern.h"
-#include "date_time.h"
-#include "default_patterns.h"
-#include "locale_tables.h"
+#include "calendar/date_time.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/default_patterns.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi::testing {
 

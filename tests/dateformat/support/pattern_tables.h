@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "date_time.h"
-#include "locale_tables.h"
+#include "calendar/date_time.h"
+#include "dateformat/locale_tables.h"
 
 namespace youbi::testing {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell.h"
-#include "system_query.h"
-#include "system_query_windows.h"
+#include "info/shell/shell.h"
+#include "info/system/system_query.h"
+#include "info/system/windows_system_query.h"
 
 namespace youbi::testing {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "accel_label.h"
-#include "date_locale.h"
-#include "date_time.h"
-#include "locale_tables.h"
-#include "main_form.h"
-#include "string_grid.h"
-#include "text_clipboard.h"
+#include "calendar/date_time.h"
+#include "dateformat/date_locale.h"
+#include "dateformat/locale_tables.h"
+#include "mainwindow/accel_label.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/string_grid.h"
+#include "mainwindow/text_clipboard.h"
 
 namespace youbi::testing {
 

@@ -1,0 +1,11 @@
+#include "info/shell/shell_shortcut.h"
+#include "info/system/path_rules.h"
+
+namespace youbi {
+
+std::string ShortcutPath(const std::string& folder, const std::string& linkName) {
+    return WithoutTrailingDelimiter(folder) + NativePathSyntax.delimiter + linkName +
+           ShortcutExtension;
+}
+
+}  // namespace youbi

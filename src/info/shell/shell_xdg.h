@@ -1,0 +1,29 @@
+// The freedesktop shell: targets go to QDesktopServices, which starts the desktop's handler
+// as a process of its own with the address as one argument, and the properties sheet is
+// asked of the file manager over the session bus.
+#pragma once
+
+#include <QDBusMessage>
+#include <QUrl>
+#include <string>
+
+#include "info/shell/shell.h"
+
+namespace youbi {
+
+// The URL that the desktop opens for a shell target: an address as it is (blanks and other
+// characters that a URL cannot hold get percent-encoded), anything else as a local file.
+QUrl ShellTargetUrl(const std::string& target);
+
+// org.freedesktop.FileManager1.ShowItemProperties for one file.
+QDBusMessage ShowItemPropertiesMessage(const std::string& filePath);
+
+class XdgShell final : public Shell {
+  public:
+    void Open(const ShellOpenRequest& request) override;
+    // Sends the request without waiting for an answer: with no file manager on the bus the
+    // call fails quietly and the window never waits for it.
+    void ShowProperties(const std::string& filePath) override;
+};
+
+}  // namespace youbi

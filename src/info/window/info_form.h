@@ -1,0 +1,107 @@
+// The modal information window opened by the main window's "Version" button: the program's
+// name, version and credit line, the system's description and memory, and links for the
+// shell actions (properties, desktop shortcut, the program's folder, home page, mail).
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "info/shell/path_special_folders.h"
+#include "info/shell/shell.h"
+
+class QLabel;
+
+namespace Ui {
+class InfoForm;
+}
+
+namespace youbi {
+
+// What the window asks of the world. The defaults talk to the running system; tests put in
+// fixed texts, a temporary folder and a shell that only records.
+struct InfoFormEnvironment {
+    std::string executablePath;
+    std::string homePageUrl;
+    std::string mailAddress;
+    std::string comment;
+    std::function<void(std::string&)> getOSDescription;
+    std::function<void(std::string&)> getMemoryTexts;
+    std::function<void(const std::string&, std::string&)> getFileVersionText;
+    std::function<void(SpecialFolder, std::string&)> getSpecialFolder;
+    std::shared_ptr<Shell> shell;
+    // Shows the message of an action that failed; the window stays open.
+    std::function<void(QWidget* parent, const std::string& message)> showError;
+};
+
+// The running program's path, the build settings, the system texts, the desktop's folders and
+// shell, and a message box for errors.
+InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow);
+
+class TInfoForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Fills the window, sizes it to its visible controls and places it on the desktop.
+    TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment);
+    ~TInfoForm() override;
+
+    // The controls, under their layout names.
+    QWidget* PnlBack = nullptr;
+    QLabel* AppIcon = nullptr;
+    QLabel* LblExeName = nullptr;
+    QLabel* lblComment = nullptr;
+    QLabel* LblOsVersion = nullptr;
+    QLabel* LblMemPhys = nullptr;
+    QLabel* LblExeVersion = nullptr;
+    QLabel* lblURL = nullptr;
+    QLabel* lblMail = nullptr;
+    QLabel* LblLaunchOnStartup = nullptr;
+    QLabel* LblOpenStartup = nullptr;
+    QLabel* LblLaunchOnDesktop = nullptr;
+    QLabel* LblOpenFolderIn = nullptr;
+    QLabel* LblLaunchOnSendTo = nullptr;
+    QLabel* LblOpenSendTo = nullptr;
+
+    // The label handlers. The shared ones tell their labels apart by `Sender`; any other
+    // sender does nothing.
+    void lblURLClick();
+    void lblMailClick();
+    void LblExeNameClick();
+    void LblLaunchOnStartupClick(QObject* Sender);
+    void LblOpenStartupClick(QObject* Sender);
+
+    void UpdateCaption();
+    void CenterOnWorkArea();
+
+  protected:
+    // Every key that reaches the window or one of its controls closes it, and a label's
+    // click runs its handler; labels and the focus see nothing of either.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormKeyDown();
+    void ApplyFonts();
+    void AutoSize();
+    // Runs a label's handler; an error it raises is shown and the window stays open.
+    void Click(QLabel* label);
+    const std::function<void(QObject*)>* HandlerOf(const QLabel* label) const;
+
+    std::unique_ptr<Ui::InfoForm> FUi;
+    std::vector<std::pair<QLabel*, std::function<void(QObject*)>>> FClickHandlers;
+    InfoFormEnvironment FEnvironment;
+    QPointer<QWidget> FMainWindow;
+    QPointer<QLabel> FPressedLabel;
+};
+
+// Builds a new information window over `mainWindow`, runs it modally and frees it when it
+// closes, so every opening gathers its texts afresh. While it is open the program has no
+// task-bar entry. Returns once the window is gone.
+void ShowInfoWindow(QWidget* mainWindow);
+
+}  // namespace youbi

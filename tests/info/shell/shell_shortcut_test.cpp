@@ -1,0 +1,128 @@
+#include "info/shell/shell_shortcut.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "info/shell/desktop_entry.h"
+
+namespace youbi {
+namespace {
+
+std::string ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+unsigned Mode(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return 0;
+    }
+    return info.st_mode & 07777;
+}
+
+// A program in a folder whose name needs every kind of quoting, and a desktop beside it.
+class ShortcutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(programFolder()));
+        WriteFile(QString::fromStdString(target()), "#!/bin/sh\n");
+        desktop = root.path() + "/Desktop";
+        ASSERT_TRUE(QDir().mkpath(desktop));
+    }
+
+    QString programFolder() const {
+        return root.path() + QString::fromUtf8("/曜日 $HOME \"100%\"");
+    }
+    std::string target() const { return (programFolder() + "/youbi").toStdString(); }
+    QString launcherPath() const { return desktop + "/youbi.desktop"; }
+    std::string expectedText(const std::string& icon = {}) const {
+        return DesktopLauncherText(
+            {"youbi", target(), "/starup", programFolder().toStdString(), icon});
+    }
+    QStringList desktopEntries() const {
+        return QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir root;
+    QString desktop;
+};
+
+TEST_F(ShortcutTest, WritesAnExecutableLauncherNamedAfterTheLink) {
+    CreateShortcut(target(), desktop.toStdString() + "/", "youbi");
+    EXPECT_EQ(ReadFile(launcherPath()), expectedText());
+    EXPECT_EQ(Mode(launcherPath()), 0755u);
+    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
+}
+
+TEST_F(ShortcutTest, WritesOverAnOlderLauncherOfTheSameName) {
+    WriteFile(launcherPath(), "[Desktop Entry]\nExec=/somewhere/else\nName=old and longer\n");
+    QFile::setPermissions(launcherPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CreateShortcut(target(), desktop.toStdString(), "youbi");
+    EXPECT_EQ(ReadFile(launcherPath()), expectedText());
+    EXPECT_EQ(Mode(launcherPath()), 0755u);
+    CreateShortcut(target(), desktop.toStdString(), "youbi");
+    EXPECT_EQ(ReadFile(launcherPath()), expectedText()) << "a second click writes it again";
+}
+
+TEST_F(ShortcutTest, CreatesAMissingFolder) {
+    const QString autostart = root.path() + "/config/autostart";
+    CreateShortcut(target(), autostart.toStdString() + "/", "youbi");
+    EXPECT_EQ(ReadFile(autostart + "/youbi.desktop"), expectedText());
+}
+
+TEST_F(ShortcutTest, NamesTheIconThatShipsBesideTheProgram) {
+    const QString icon = programFolder() + "/youbi.png";
+    WriteFile(icon, "png");
+    CreateShortcut(target(), desktop.toStdString(), "youbi");
+    EXPECT_EQ(ReadFile(launcherPath()), expectedText(icon.toStdString()));
+}
+
+TEST_F(ShortcutTest, FolderThatCannotExistFailsWithTheReasonAndWritesNothing) {
+    // Root may write into any folder, so the folder is made impossible: its parent is a file.
+    const QString blocker = root.path() + "/blocker";
+    WriteFile(blocker, "not a folder");
+    try {
+        CreateShortcut(target(), (blocker + "/Desktop").toStdString(), "youbi");
+        FAIL() << "no error";
+    } catch (const ShellError& error) {
+        EXPECT_NE(std::string(error.what()).find("blocker"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadFile(blocker), "not a folder");
+}
+
+TEST_F(ShortcutTest, FailedReplaceLeavesNoPartialFile) {
+    // The launcher's name is taken by a folder, so the finished file cannot be put in place.
+    ASSERT_TRUE(QDir().mkpath(launcherPath() + "/inside"));
+    EXPECT_THROW(CreateShortcut(target(), desktop.toStdString(), "youbi"), ShellError);
+    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"});
+    EXPECT_TRUE(QFileInfo(launcherPath()).isDir());
+}
+
+TEST_F(ShortcutTest, UnknownFolderIsAnErrorNotTheRoot) {
+    EXPECT_THROW(CreateShortcut(target(), "", "youbi"), ShellError);
+    EXPECT_FALSE(QFile::exists("/youbi.desktop"));
+}
+
+TEST(ShortcutPath, JoinsFolderAndNameWithOneDelimiter) {
+    EXPECT_EQ(ShortcutPath("/home/u/Desktop/", "my.tool"), "/home/u/Desktop/my.tool.desktop");
+    EXPECT_EQ(ShortcutPath("/home/u/Desktop", "youbi"), "/home/u/Desktop/youbi.desktop");
+}
+
+}  // namespace
+}  // namespace youbi
