@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/message_quote.h"
+
 namespace youbi {
 namespace {
 
@@ -23,10 +25,6 @@ const OptionName* FindOption(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 CommandLineResult Failure(std::string message) {
@@ -57,7 +55,7 @@ std::string ApplyValue(CommandLine& line, std::string_view name, std::string_vie
     if (good) {
         return {};
     }
-    return "invalid " + std::string(name) + " " + Quoted(value) + ": " + problem;
+    return "invalid " + std::string(name) + " " + QuoteForMessage(value) + ": " + problem;
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
         const std::string_view name = argument.substr(0, equals);
         const OptionName* option = FindOption(name);
         if (option == nullptr || !name.starts_with("--")) {
-            return Failure("unknown option " + Quoted(name));
+            return Failure("unknown option " + QuoteForMessage(name));
         }
         if (option->kind == OptionKind::Flag) {
             if (equals != std::string_view::npos) {
@@ -112,7 +110,8 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
             return Failure("--month cannot be combined with --locale-day-names");
         }
         if (!line.patterns.empty()) {
-            return Failure("--month takes no patterns, found " + Quoted(line.patterns.front()));
+            return Failure("--month takes no patterns, found " +
+                           QuoteForMessage(line.patterns.front()));
         }
     }
     return {std::move(line), {}};

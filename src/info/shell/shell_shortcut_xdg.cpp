@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
+#include "info/shell/atomic_file.h"
 #include "info/shell/desktop_entry.h"
 #include "info/shell/shell_shortcut.h"
 #include "info/system/path_rules.h"
@@ -25,9 +25,8 @@ std::string IconBesideProgram(const std::string& target) {
     return {};
 }
 
-constexpr QFileDevice::Permissions kLauncherPermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+// Executable, so that desktops which ask for it trust the launcher.
+constexpr unsigned kLauncherMode = 0755;
 
 }  // namespace
 
@@ -43,21 +42,11 @@ void CreateShortcut(const std::string& target, const std::string& folder,
 
     const DesktopLauncher launcher{BaseName(target), target, ShortcutArgument, FolderOfFile(target),
                                    IconBesideProgram(target)};
-    const QByteArray content = QByteArray::fromStdString(DesktopLauncherText(launcher));
-
-    // QSaveFile writes beside the destination and renames over it only once everything is
-    // on disk, so a failure never leaves half a launcher behind.
-    QSaveFile file(QString::fromStdString(ShortcutPath(folder, linkName)));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw ShellError(file.errorString().toStdString());
-    }
-    if (file.write(content) != content.size() || !file.setPermissions(kLauncherPermissions)) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw ShellError(reason);
-    }
-    if (!file.commit()) {
-        throw ShellError(file.errorString().toStdString());
+    try {
+        WriteFileAtomically(ShortcutPath(folder, linkName), DesktopLauncherText(launcher),
+                            kLauncherMode);
+    } catch (const FileWriteError& error) {
+        throw ShellError(error.what());
     }
 }
 

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "info/shell/desktop_entry.h"
+#include "support/file_size_limit.h"
 
 namespace youbi {
 namespace {
@@ -112,6 +115,29 @@ TEST_F(ShortcutTest, FailedReplaceLeavesNoPartialFile) {
     EXPECT_THROW(CreateShortcut(target(), desktop.toStdString(), "youbi"), ShellError);
     EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"});
     EXPECT_TRUE(QFileInfo(launcherPath()).isDir());
+}
+
+// The launcher is a few hundred bytes, so a limit of 16 bytes stops its first write as a full
+// disk would.
+TEST_F(ShortcutTest, FullDiskReportsTheReasonAndKeepsTheOldLauncher) {
+    const QByteArray old = "[Desktop Entry]\nExec=/somewhere/else\n";
+    WriteFile(launcherPath(), old);
+    QFile::setPermissions(launcherPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto result = testing::RunWithFileSizeLimit(16, [&](int report) {
+        try {
+            CreateShortcut(target(), desktop.toStdString(), "youbi");
+        } catch (const ShellError& error) {
+            testing::Report(report, error.what());
+            return 1;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 1) << "a launcher that was not written was reported as made";
+    EXPECT_NE(result.output.find(std::strerror(EFBIG)), std::string::npos) << result.output;
+    EXPECT_EQ(ReadFile(launcherPath()), old.toStdString());
+    EXPECT_EQ(Mode(launcherPath()), 0600u);
+    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
 }
 
 TEST_F(ShortcutTest, UnknownFolderIsAnErrorNotTheRoot) {
