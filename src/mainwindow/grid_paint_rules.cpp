@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
 #include "mainwindow/month_captions.h"
 #include "mainwindow/year_cells.h"
@@ -16,9 +17,17 @@ CellColour PlainBackground(bool selected) {
     return selected ? CellColour::SkyBlue : CellColour::Window;
 }
 
-CellColour DayColour(std::int32_t serial) {
+std::string_view HolidayOf(std::int32_t serial) {
+    return HolidayName(
+        SplitDate(static_cast<DateTime>(std::llabs(static_cast<long long>(serial)))));
+}
+
+CellColour DayColour(std::int32_t serial, bool holidays) {
     if (serial < 0) {
         return CellColour::GrayText;
+    }
+    if (holidays && !HolidayOf(serial).empty()) {
+        return CellColour::Red;
     }
     switch (WeekdayNumber(static_cast<DateTime>(serial))) {
         case 1:
@@ -59,7 +68,8 @@ CellLook MonthCellLook(int row, bool selected, DateTime now) {
     return look;
 }
 
-CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now) {
+CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now,
+                          bool holidays) {
     CellLook look;
     if (fixed) {
         look.text = std::string(cellText);
@@ -70,9 +80,16 @@ CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, 
     const DateTime day = static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
     look.text = DayText(SplitDate(day).day);
     look.bold = static_cast<DateTime>(serial) == DayPart(now);
-    look.textColour = DayColour(serial);
+    look.textColour = DayColour(serial, holidays);
     look.background = PlainBackground(selected);
     return look;
+}
+
+std::string_view CalendarCellHint(std::string_view cellText, bool fixed, bool holidays) {
+    if (fixed || !holidays) {
+        return {};
+    }
+    return HolidayOf(ParseIntegerOr(cellText, 0));
 }
 
 }  // namespace youbi

@@ -4,8 +4,9 @@
 //
 // Precedence, highest first:
 //   background: selected → SkyBlue; header (fixed) → Gray; otherwise Window.
-//   calendar text colour: a neighbouring month's day → GrayText; Sunday → Red;
-//   Saturday → Blue; otherwise WindowText. Selection never changes the text colour.
+//   calendar text colour: a neighbouring month's day → GrayText; Sunday → Red; a national
+//   holiday, while holidays are shown → Red, whatever its weekday; Saturday → Blue;
+//   otherwise WindowText. Selection never changes the text colour.
 //   bold: the current year / the current month (month only, any year) / today's serial
 //   with its sign, so today is bold only inside the shown month.
 #pragma once
@@ -43,8 +44,14 @@ CellLook MonthCellLook(int row, bool selected, DateTime now);
 
 // `cellText` is what the month grid model wrote: a day name in the header row, a day serial
 // (negated outside the shown month) elsewhere. Header cells are always drawn regular, so
-// their weight never depends on which cell happened to be painted before them.
-CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now);
+// their weight never depends on which cell happened to be painted before them. Without
+// `holidays` the calendar knows no holidays at all.
+CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now,
+                          bool holidays = false);
+
+// The hint of a calendar cell: the holiday's name while holidays are shown, for a day of the
+// shown month or a neighbouring one; empty for any other cell, which keeps the grid's hint.
+std::string_view CalendarCellHint(std::string_view cellText, bool fixed, bool holidays);
 
 // The "%2d" day text: a leading blank for days 1 to 9.
 std::string DayText(int day);

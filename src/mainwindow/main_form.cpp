@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -139,6 +140,7 @@ void TMainForm::WireHandlers() {
     }
     connect(ui->ChkShowHint, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->ChkShowAAA, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
+    connect(ui->ChkShowHoliday, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
@@ -243,7 +245,7 @@ void TMainForm::GridCalendarDrawCell(QPainter& painter, int column, int row, con
                                      DrawCellState state) {
     const std::string text = GridCalendar->cell(column, row).toStdString();
     PaintCell(painter, *GridCalendar, rect,
-              CalendarCellLook(text, state.selected, state.fixed, FClock()));
+              CalendarCellLook(text, state.selected, state.fixed, FClock(), FShowHolidays));
 }
 
 void TMainForm::ApplyOptions() {
@@ -252,6 +254,10 @@ void TMainForm::ApplyOptions() {
         QToolTip::hideText();
     }
     ApplyShortDayNames(DateLocale(), ui->ChkShowAAA->isChecked(), FSavedDayNames);
+    if (FShowHolidays != ui->ChkShowHoliday->isChecked()) {
+        FShowHolidays = ui->ChkShowHoliday->isChecked();
+        GridCalendar->update();
+    }
     UpdateDateTexts();
 }
 
@@ -305,7 +311,31 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         return true;
     }
+    if (event->type() == QEvent::ToolTip && watched == GridCalendar) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (ShowCalendarCellHint(help->pos(), help->globalPos())) {
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TMainForm::ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition) {
+    int column = 0;
+    int row = 0;
+    if (!GridCalendar->cellAt(position, column, row)) {
+        return false;
+    }
+    const std::string text = GridCalendar->cell(column, row).toStdString();
+    const std::string_view hint =
+        CalendarCellHint(text, row < GridCalendar->fixedRows(), FShowHolidays);
+    if (hint.empty()) {
+        return false;
+    }
+    // The hint stays up only while the pointer is over its cell; the next cell asks again.
+    QToolTip::showText(globalPosition, QString::fromUtf8(hint.data(), qsizetype(hint.size())),
+                       GridCalendar, GridCalendar->cellRect(column, row));
+    return true;
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -72,6 +72,8 @@ class TMainForm : public QWidget {
     // Moves keyboard focus along when the page that held it goes out of sight.
     void SetActivePage(int index);
     DateTime DateOfCurrentCalendarCell() const;
+    // A holiday's name as the hint of its calendar cell; false where the grid's hint stays.
+    bool ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition);
     void CentreOnWorkArea();
 
     std::unique_ptr<Ui::MainForm> ui;
@@ -91,6 +93,7 @@ class TMainForm : public QWidget {
     DateTime FSelectedDate = 0;
     DayNameTable FSavedDayNames;
     bool FShowHint = true;
+    bool FShowHolidays = true;
     bool FPlaced = false;
 };
 

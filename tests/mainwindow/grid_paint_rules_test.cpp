@@ -119,6 +119,61 @@ TEST(CalendarCellLook, TheTimeOfDayDoesNotStopTodayBeingBold) {
     }
 }
 
+// May 2024: 3 May (Friday) 憲法記念日, 4 May (Saturday) みどりの日, 5 May (Sunday)
+// こどもの日, 6 May (Monday) 振替休日; 29 April (Monday) 昭和の日 lies in the month before.
+TEST(CalendarCellLook, HolidaysAreRedLikeSundaysWhileShown) {
+    struct Row {
+        const char* why;
+        std::string cellText;
+        bool selected;
+        bool holidays;
+        CellColour textColour;
+    };
+    const Row rows[] = {
+        {"a weekday holiday is red", SerialText(2024, 5, 3), false, true, CellColour::Red},
+        {"a Saturday holiday is red, not blue", SerialText(2024, 5, 4), false, true,
+         CellColour::Red},
+        {"a Sunday holiday stays red", SerialText(2024, 5, 5), false, true, CellColour::Red},
+        {"a substitute holiday is red", SerialText(2024, 5, 6), false, true, CellColour::Red},
+        {"a selected holiday keeps its red on sky blue", SerialText(2024, 5, 3), true, true,
+         CellColour::Red},
+        {"a neighbouring month's holiday is grey", SerialText(2024, 4, 29, true), false, true,
+         CellColour::GrayText},
+        {"an ordinary weekday stays plain", SerialText(2024, 5, 7), false, true,
+         CellColour::WindowText},
+        {"holidays off: a weekday holiday is plain", SerialText(2024, 5, 3), false, false,
+         CellColour::WindowText},
+        {"holidays off: a Saturday holiday is blue", SerialText(2024, 5, 4), false, false,
+         CellColour::Blue},
+        {"holidays off: a substitute Monday is plain", SerialText(2024, 5, 6), false, false,
+         CellColour::WindowText},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const CellLook look =
+            CalendarCellLook(row.cellText, row.selected, false, Now, row.holidays);
+        EXPECT_EQ(look.textColour, row.textColour);
+        EXPECT_EQ(look.background, row.selected ? CellColour::SkyBlue : CellColour::Window);
+        EXPECT_FALSE(look.bold);
+    }
+    const CellLook today =
+        CalendarCellLook(SerialText(2024, 5, 3), false, false, At(2024, 5, 3, 0.5), true);
+    EXPECT_EQ(today.textColour, CellColour::Red) << "today on a holiday is bold red";
+    EXPECT_TRUE(today.bold);
+    EXPECT_EQ(CalendarCellLook("SUN", false, true, Now, true).textColour, CellColour::WindowText)
+        << "header cells know no holidays";
+}
+
+TEST(CalendarCellHint, AHolidaysNameWhileHolidaysAreShown) {
+    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 3), false, true), "憲法記念日");
+    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 6), false, true), "振替休日");
+    EXPECT_EQ(CalendarCellHint(SerialText(2024, 4, 29, true), false, true), "昭和の日")
+        << "a grey neighbouring day is still a holiday";
+    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 7), false, true), "");
+    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 3), false, false), "");
+    EXPECT_EQ(CalendarCellHint("SUN", true, true), "");
+}
+
 TEST(MonthCellLook, TheCurrentMonthIsBoldAndOnlyTheSelectedRowSkyBlue) {
     struct Row {
         const char* why;
