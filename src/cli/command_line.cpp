@@ -13,9 +13,10 @@ struct OptionName {
 };
 
 constexpr OptionName Options[] = {
-    {"--help", OptionKind::Flag},   {"--locale-day-names", OptionKind::Flag},
-    {"--date", OptionKind::Value},  {"--time", OptionKind::Value},
-    {"--month", OptionKind::Value}, {"--locale", OptionKind::Value},
+    {"--help", OptionKind::Flag},        {"--locale-day-names", OptionKind::Flag},
+    {"--date", OptionKind::Value},       {"--time", OptionKind::Value},
+    {"--month", OptionKind::Value},      {"--locale", OptionKind::Value},
+    {"--dates-from", OptionKind::Value},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -47,6 +48,10 @@ std::string ApplyValue(CommandLine& line, std::string_view name, std::string_vie
         YearMonth month{};
         good = ParseMonthValue(value, month, problem);
         line.month = month;
+    } else if (name == "--dates-from") {
+        good = !value.empty();
+        problem = "expected a file name, or - for standard input";
+        line.datesFrom = value;
     } else {
         std::string locale;
         good = ParseLocaleValue(value, locale, problem);
@@ -114,26 +119,43 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
                            QuoteForMessage(line.patterns.front()));
         }
     }
+    if (line.datesFrom && (line.date || line.time || line.month)) {
+        return Failure("--dates-from cannot be combined with --date, --time or --month");
+    }
     return {std::move(line), {}};
 }
 
 std::string_view UsageText() {
-    return "Usage: youbi-format [--date YYYY-MM-DD] [--time HH:MM[:SS[.mmm]]] [--locale NAME]\n"
+    return "Usage: youbi-format [--date DATE] [--time HH:MM[:SS[.mmm]]] [--locale NAME]\n"
            "                    [--locale-day-names] [--] [PATTERN ...]\n"
+           "       youbi-format --dates-from FILE|- [--locale NAME] [--locale-day-names]\n"
+           "                    [--] [PATTERN ...]\n"
            "       youbi-format --month YYYY-MM [--locale NAME]\n"
            "\n"
            "Prints the date-time rendered through each date pattern, one line each. Without\n"
            "patterns the five default patterns are used. Without --date the date is today;\n"
            "without --date and --time the date-time is now.\n"
            "\n"
-           "  --date YYYY-MM-DD     the date, years 1..9999 (at 00:00 unless --time is given)\n"
+           "A DATE is written as people in Japan write one: 2024-05-06, 2024/5/6, 2024.5.6,\n"
+           "20240506, 2024年5月6日, 令和6年5月6日, 令和元年5月1日, R6.5.6, H1.1.8, also in\n"
+           "full-width digits and with a weekday that must match: 2024/5/6(月), (Mon).\n"
+           "\n"
+           "  --date DATE           the date, years 1..9999 (at 00:00 unless --time is given)\n"
            "  --time HH:MM[:SS[.mmm]]  the time of day\n"
+           "  --dates-from FILE     render every line of FILE (- for standard input): a DATE,\n"
+           "                        optionally a blank and HH:MM[:SS[.mmm]]; one output line\n"
+           "                        each, the patterns' texts separated by tabs. A bad line\n"
+           "                        is reported as \"line N: reason\" on standard error and\n"
+           "                        skipped; the exit status is then 2\n"
            "  --locale NAME         locale of the names and layouts, e.g. ja_JP, en_US.UTF-8;\n"
            "                        default: LC_ALL, then LC_TIME, then LANG\n"
            "  --locale-day-names    keep the locale's short day names instead of Sun..Sat\n"
            "  --month YYYY-MM       print the month's calendar cells, tab-separated\n"
            "  --help                print this text\n"
-           "  --                    end of options: later arguments are patterns\n";
+           "  --                    end of options: later arguments are patterns\n"
+           "\n"
+           "Exit status: 0 done, 1 the output could not be written or the input read, 2 bad\n"
+           "input.\n";
 }
 
 }  // namespace youbi

@@ -7,6 +7,7 @@
 
 #include "cli/cli_date_time.h"
 #include "cli/command_line.h"
+#include "cli/dates_from.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "dateformat/date_locale.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     }
     std::string output;
     try {
+        if (result.commandLine->datesFrom && !result.commandLine->help) {
+            return youbi::RunDatesFrom(*result.commandLine);
+        }
         output = Render(*result.commandLine);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "youbi-format: %s\n", error.what());

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "dateformat/date_text.h"
+#include "dateformat/japanese_eras_icu.h"
+
 namespace youbi {
 namespace {
 
@@ -60,21 +63,11 @@ bool CheckYearMonth(std::uint32_t year, std::uint32_t month, std::string& proble
 }  // namespace
 
 bool ParseDateValue(std::string_view text, CivilDate& out, std::string& problem) {
-    std::uint32_t fields[3] = {};
-    if (!TakeDashedFields(text, fields)) {
-        problem = "expected YYYY-MM-DD";
+    DateTextProblem fault;
+    if (!ParseDateText(text, JapaneseEras(), out, fault)) {
+        problem = EnglishProblemText(fault);
         return false;
     }
-    if (!CheckYearMonth(fields[0], fields[1], problem)) {
-        return false;
-    }
-    const auto year = static_cast<std::uint16_t>(fields[0]);
-    const auto month = static_cast<std::uint16_t>(fields[1]);
-    if (fields[2] < 1 || fields[2] > MonthLength(year, month)) {
-        problem = "no such day in that month";
-        return false;
-    }
-    out = {year, month, static_cast<std::uint16_t>(fields[2])};
     return true;
 }
 

@@ -14,6 +14,9 @@ CommandLineResult Read(std::vector<std::string_view> arguments) {
     return ReadCommandLine(arguments);
 }
 
+const std::string kExpectedDate =
+    "expected a date such as 2024-05-06, 2024/5/6, 20240506 or 令和6年5月6日";
+
 struct ErrorRow {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -34,21 +37,29 @@ TEST(ReadCommandLine, BadArgumentsAreNamedInOneLine) {
         {"locale_without_value", {"--locale"}, "missing value for --locale"},
         {"month_without_value", {"--month"}, "missing value for --month"},
         {"malformed_date",
-         {"--date", "1980/01/01"},
-         "invalid --date \"1980/01/01\": expected YYYY-MM-DD"},
-        {"one_digit_month",
-         {"--date", "1980-1-01"},
-         "invalid --date \"1980-1-01\": expected YYYY-MM-DD"},
+         {"--date", "1980_01_01"},
+         "invalid --date \"1980_01_01\": " + kExpectedDate},
+        {"mixed_separators",
+         {"--date", "1980-1/01"},
+         "invalid --date \"1980-1/01\": " + kExpectedDate},
+        {"wrong_weekday",
+         {"--date", "2024/5/6(火)"},
+         "invalid --date \"2024/5/6(火)\": 2024/5/6 is a Monday"},
+        {"unknown_era", {"--date", "X6.5.6"}, "invalid --date \"X6.5.6\": unknown era \"X\""},
+        {"era_year_zero",
+         {"--date", "令和0年1月1日"},
+         "invalid --date \"令和0年1月1日\": no year 0 in an era (the first year of 令和 is 1, "
+         "元年)"},
         {"trailing_text_after_date",
          {"--date", "1980-01-01x"},
-         "invalid --date \"1980-01-01x\": expected YYYY-MM-DD"},
+         "invalid --date \"1980-01-01x\": " + kExpectedDate},
         {"date_with_time_attached",
          {"--date", "1980-01-01T12:00"},
-         "invalid --date \"1980-01-01T12:00\": expected YYYY-MM-DD"},
-        {"empty_date_after_equals", {"--date="}, "invalid --date \"\": expected YYYY-MM-DD"},
+         "invalid --date \"1980-01-01T12:00\": " + kExpectedDate},
+        {"empty_date_after_equals", {"--date="}, "invalid --date \"\": " + kExpectedDate},
         {"negative_year",
          {"--date", "-1980-01-01"},
-         "invalid --date \"-1980-01-01\": expected YYYY-MM-DD"},
+         "invalid --date \"-1980-01-01\": " + kExpectedDate},
         {"year_zero",
          {"--date", "0000-01-01"},
          "invalid --date \"0000-01-01\": year outside 1..9999"},
@@ -137,7 +148,7 @@ TEST(ReadCommandLine, BadArgumentsAreNamedInOneLine) {
          "expected HH:MM[:SS[.mmm]]"},
         {"error_before_help_wins",
          {"--date", "x", "--help"},
-         "invalid --date \"x\": expected YYYY-MM-DD"},
+         "invalid --date \"x\": " + kExpectedDate},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -164,6 +175,14 @@ TEST(ReadCommandLine, DateAndTimeValues) {
         {"short_year_is_a_year", {"--date", "1-01-01"}, CivilDate{1, 1, 1}, std::nullopt},
         {"last_supported_day", {"--date", "9999-12-31"}, CivilDate{9999, 12, 31}, std::nullopt},
         {"leap_day", {"--date", "2000-02-29"}, CivilDate{2000, 2, 29}, std::nullopt},
+        {"slashes", {"--date", "1980/1/01"}, CivilDate{1980, 1, 1}, std::nullopt},
+        {"compact", {"--date", "19800101"}, CivilDate{1980, 1, 1}, std::nullopt},
+        {"era_kanji", {"--date", "令和元年5月1日"}, CivilDate{2019, 5, 1}, std::nullopt},
+        {"era_initial", {"--date", "S64.1.7"}, CivilDate{1989, 1, 7}, std::nullopt},
+        {"with_weekday",
+         {"--date", "２０２４年５月６日（月）"},
+         CivilDate{2024, 5, 6},
+         std::nullopt},
         {"time_to_the_minute", {"--time", "07:05"}, std::nullopt, TimeOfDay{7, 5, 0, 0}},
         {"time_to_the_second", {"--time", "23:59:59"}, std::nullopt, TimeOfDay{23, 59, 59, 0}},
         {"time_to_the_millisecond",

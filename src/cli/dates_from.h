@@ -1,0 +1,32 @@
+// youbi-format --dates-from: every line of a file or of standard input rendered through the
+// patterns, one output line per good input line, the texts separated by tabs. It streams:
+// memory stays the same whatever the size of the input.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "dateformat/date_text.h"
+#include "dateformat/locale_tables.h"
+
+namespace youbi {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;   // the output could not be written, the input read
+inline constexpr int kExitBadInput = 2;  // a bad line, or a file that cannot be opened
+
+// Reads `inputFd` to its end. A bad line gives "youbi-format: line N: reason" on `errors`
+// and no output line. The five default patterns when `patterns` is empty. Returns the exit
+// status: kExitFailure when the output or the input failed, else kExitBadInput when any
+// line was bad, else kExitSuccess.
+int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
+                    const DateLocaleTables& tables, const std::vector<std::string>& patterns,
+                    const EraList& eras);
+
+// The whole of --dates-from for a command line that has it: the file ("-" for standard
+// input), the locale tables, standard output and standard error.
+int RunDatesFrom(const CommandLine& line);
+
+}  // namespace youbi
