@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "cli/cli_date_time.h"
+#include "cli/date_problem_text.h"
+#include "cli/message_quote.h"
 #include "cli/option_values.h"
 
 namespace youbi {
@@ -30,7 +32,7 @@ bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
         const std::string_view timeText = line.substr(blank + 1);
         TimeOfDay parsed{};
         if (!ParseTimeValue(timeText, parsed, problem)) {
-            problem = "invalid time \"" + std::string(timeText) + "\": " + problem;
+            problem = "invalid time " + QuoteForMessage(timeText) + ": " + problem;
             return false;
         }
         time = parsed;

@@ -10,6 +10,7 @@
 
 #include "cli/bulk_line.h"
 #include "cli/line_reader.h"
+#include "cli/message_quote.h"
 #include "cli/output_buffer.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/date_pattern.h"
@@ -102,8 +103,8 @@ int RunDatesFrom(const CommandLine& line) {
             if (fd >= 0) {
                 ::close(fd);
             }
-            std::fprintf(stderr, "youbi-format: cannot open \"%s\": %s\n", path.c_str(),
-                         std::strerror(error));
+            std::fprintf(stderr, "youbi-format: cannot open %s: %s\n",
+                         QuoteForMessage(path).c_str(), std::strerror(error));
             return kExitBadInput;
         }
     }

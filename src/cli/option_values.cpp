@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cli/date_problem_text.h"
 #include "dateformat/date_text.h"
 #include "dateformat/japanese_eras_icu.h"
 

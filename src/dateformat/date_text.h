@@ -66,7 +66,4 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
 // The problem as one line for the window, in Japanese ("2024/5/6 は月曜日です").
 std::string JapaneseProblemText(const DateTextProblem& problem);
 
-// The problem as one line for youbi-format, in English ("2024/5/6 is a Monday").
-std::string EnglishProblemText(const DateTextProblem& problem);
-
 }  // namespace youbi

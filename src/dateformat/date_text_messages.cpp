@@ -1,4 +1,4 @@
-// What the window and youbi-format say when a date text cannot be read.
+// What the window says when a date text cannot be read.
 #include <string>
 
 #include "calendar/date_time.h"
@@ -12,8 +12,8 @@ constexpr const char* kJapaneseWeekdays[8] = {"",       "日曜日", "月曜日"
 constexpr const char* kEnglishWeekdays[8] = {
     "", "a Sunday", "a Monday", "a Tuesday", "a Wednesday", "a Thursday", "a Friday", "a Saturday"};
 
-const char* Pick(const char* const (&names)[8], int weekday) {
-    return weekday >= 1 && weekday <= 7 ? names[weekday] : "";
+const char* WeekdayName(int weekday) {
+    return weekday >= 1 && weekday <= 7 ? kJapaneseWeekdays[weekday] : "";
 }
 
 int LengthOfMonth(const DateTextProblem& problem) {
@@ -45,32 +45,7 @@ std::string JapaneseProblemText(const DateTextProblem& problem) {
         case DateTextFault::UnknownWeekday:
             return "「" + written + "」は曜日として読めません";
         case DateTextFault::WrongWeekday:
-            return written + " は" + Pick(kJapaneseWeekdays, problem.weekday) + "です";
-    }
-    return {};
-}
-
-std::string EnglishProblemText(const DateTextProblem& problem) {
-    const std::string& written = problem.written;
-    switch (problem.fault) {
-        case DateTextFault::NotADate:
-            return "expected a date such as 2024-05-06, 2024/5/6, 20240506 or 令和6年5月6日";
-        case DateTextFault::TooLong:
-            return "too long for a date";
-        case DateTextFault::UnknownEra:
-            return "unknown era \"" + written + "\"";
-        case DateTextFault::EraYearZero:
-            return "no year 0 in an era (the first year of " + written + " is 1, 元年)";
-        case DateTextFault::YearOutOfRange:
-            return "year outside 1..9999";
-        case DateTextFault::MonthOutOfRange:
-            return "month outside 1..12";
-        case DateTextFault::NoSuchDay:
-            return "no such day in that month";
-        case DateTextFault::UnknownWeekday:
-            return "unknown weekday \"" + written + "\"";
-        case DateTextFault::WrongWeekday:
-            return written + " is " + Pick(kEnglishWeekdays, problem.weekday);
+            return written + " は" + WeekdayName(problem.weekday) + "です";
     }
     return {};
 }

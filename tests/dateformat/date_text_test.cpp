@@ -272,34 +272,5 @@ TEST(ParseDateText, EveryDayInEveryWesternFormReadsBack) {
     }
 }
 
-struct EnglishRow {
-    const char* name;
-    const char* text;
-    const char* english;
-};
-
-TEST(EnglishProblemText, SaysTheSameInEnglish) {
-    static const std::string kLong(200, '1');
-    const std::vector<EnglishRow> rows = {
-        {"wrong_weekday", "2024/5/6(火)", "2024/5/6 is a Monday"},
-        {"no_such_day", "2023-04-31", "no such day in that month"},
-        {"month", "1980-13-01", "month outside 1..12"},
-        {"year", "0000-01-01", "year outside 1..9999"},
-        {"era_year_zero", "R0.1.1", "no year 0 in an era (the first year of 令和 is 1, 元年)"},
-        {"unknown_era", "Q6.5.6", "unknown era \"Q\""},
-        {"unknown_weekday", "2024/5/6(xyz)", "unknown weekday \"xyz\""},
-        {"not_a_date", "soon",
-         "expected a date such as 2024-05-06, 2024/5/6, 20240506 or 令和6年5月6日"},
-        {"too_long", kLong.c_str(), "too long for a date"},
-    };
-    for (const EnglishRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        CivilDate date{};
-        DateTextProblem problem;
-        ASSERT_FALSE(ParseDateText(row.text, Eras(), date, problem));
-        EXPECT_EQ(EnglishProblemText(problem), row.english);
-    }
-}
-
 }  // namespace
 }  // namespace youbi

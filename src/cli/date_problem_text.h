@@ -1,0 +1,13 @@
+// What youbi-format says, in English, when a date text cannot be read.
+#pragma once
+
+#include <string>
+
+#include "dateformat/date_text.h"
+
+namespace youbi {
+
+// One line: "2024/5/6 is a Monday", "no such day in that month", "unknown era \"X\"".
+std::string EnglishProblemText(const DateTextProblem& problem);
+
+}  // namespace youbi
