@@ -15,6 +15,7 @@ packages=(
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick libx11-dev libxdamage-dev
     faketime libfaketime strace dbus-daemon libglib2.0-bin
     fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
+    librsvg2-bin desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     fontConfig.Wait();
+    // The menu entry's name: under Wayland the compositor finds the icon through it.
+    QGuiApplication::setDesktopFileName(youbi::ProgramId());
     application.setWindowIcon(youbi::ProgramIcon());
     youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
     localeReload.InstallOn(&application);

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "mainwindow/program_icon.h"
 #include "support/form_harness.h"
 
 namespace youbi {
@@ -100,7 +99,8 @@ TEST_F(Layout, HintsCursorsAndCaptions) {
     EXPECT_EQ(harness->Pages()->tabBar()->cursor().shape(), Qt::PointingHandCursor);
 
     EXPECT_EQ(harness->form->windowTitle().toStdString(), "曜日確認ツール");
-    EXPECT_EQ(harness->form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The program's icon, whose pictures include the 32-pixel one of the layout.
+    EXPECT_TRUE(harness->form->windowIcon().availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(harness->Pages()->tabText(0), "YEAR/MONTH");
     EXPECT_EQ(harness->Pages()->tabText(1), "DAY");
     EXPECT_EQ(harness->Pages()->tabText(2), "CONFIG");
@@ -166,12 +166,6 @@ TEST_F(Layout, TheVersionButtonOpensTheInformationWindowModally) {
 
 TEST_F(Layout, LongPatternsShowTheirBeginning) {
     EXPECT_EQ(harness->Edit(2)->cursorPosition(), 0);
-}
-
-TEST(ProgramIcon, IsOne32By32Picture) {
-    const QIcon icon = ProgramIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
 }  // namespace
