@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "cli/bulk_line.h"
 #include "cli/line_reader.h"
+#include "cli/locale_choice.h"
 #include "cli/message_quote.h"
 #include "cli/output_buffer.h"
 #include "dateformat/date_locale.h"
@@ -108,7 +110,14 @@ int RunDatesFrom(const CommandLine& line) {
             return kExitBadInput;
         }
     }
-    DateLocaleTables tables = LoadDateLocaleFor(line.locale ? *line.locale : UserLocaleName());
+    std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
+    if (!loaded) {
+        if (fd != 0) {
+            ::close(fd);
+        }
+        return kExitBadInput;
+    }
+    DateLocaleTables& tables = *loaded;
     if (!line.localeDayNames) {
         UseEnglishShortDayNames(tables);
     }

@@ -1,6 +1,7 @@
 // youbi-format: the date layer from the command line.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,16 +9,19 @@
 #include "cli/cli_date_time.h"
 #include "cli/command_line.h"
 #include "cli/dates_from.h"
+#include "cli/locale_choice.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/english_day_names.h"
-#include "dateformat/user_locale.h"
 
 namespace {
 
-constexpr int ExitFailure = 1;
-constexpr int ExitBadInput = 2;
+constexpr int kExitFailure = 1;
+constexpr int kExitBadInput = 2;
+
+// Said on standard error already; the exit status is that of bad input.
+struct BadInput {};
 
 std::string Render(const youbi::CommandLine& line) {
     using namespace youbi;
@@ -27,7 +31,11 @@ std::string Render(const youbi::CommandLine& line) {
     if (line.month) {
         return MonthGridText(*line.month);
     }
-    DateLocaleTables tables = LoadDateLocaleFor(line.locale ? *line.locale : UserLocaleName());
+    std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
+    if (!loaded) {
+        throw BadInput{};
+    }
+    DateLocaleTables& tables = *loaded;
     if (!line.localeDayNames) {
         UseEnglishShortDayNames(tables);
     }
@@ -42,7 +50,7 @@ int main(int argc, char** argv) {
     const youbi::CommandLineResult result = youbi::ReadCommandLine(arguments);
     if (!result.commandLine) {
         std::fprintf(stderr, "youbi-format: %s\n", result.error.c_str());
-        return ExitBadInput;
+        return kExitBadInput;
     }
     std::string output;
     try {
@@ -50,15 +58,17 @@ int main(int argc, char** argv) {
             return youbi::RunDatesFrom(*result.commandLine);
         }
         output = Render(*result.commandLine);
+    } catch (const BadInput&) {
+        return kExitBadInput;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "youbi-format: %s\n", error.what());
-        return ExitFailure;
+        return kExitFailure;
     }
     // A full disk or a closed pipe must not pass for success.
     if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "youbi-format: cannot write the output\n");
-        return ExitFailure;
+        return kExitFailure;
     }
     return 0;
 }

@@ -121,18 +121,111 @@ bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem)
     return true;
 }
 
+namespace {
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The longest run at the front of `text`, at most `most` characters, of those `allowed` takes.
+template <typename Predicate>
+std::string_view TakeRun(std::string_view& text, std::size_t most, Predicate allowed) {
+    std::size_t count = 0;
+    while (count < text.size() && count <= most && allowed(text[count])) {
+        ++count;
+    }
+    const std::string_view run = text.substr(0, count);
+    text.remove_prefix(count);
+    return run;
+}
+
+bool AllOf(std::string_view text, bool (*allowed)(char)) {
+    for (const char c : text) {
+        if (!allowed(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// language [_Script] [_TERRITORY], or "C" or "POSIX".
+bool TakeLanguageAndTerritory(std::string_view& text) {
+    if (text.starts_with("POSIX") || text.starts_with("C")) {
+        const std::size_t length = text.starts_with("POSIX") ? 5 : 1;
+        if (text.size() == length || text[length] == '.' || text[length] == '@') {
+            text.remove_prefix(length);
+            return true;
+        }
+    }
+    const std::string_view language = TakeRun(text, 3, IsAsciiLetter);
+    if (language.size() < 2 || language.size() > 3) {
+        return false;
+    }
+    for (int subtag = 0; subtag < 2 && TakeChar(text, '_'); ++subtag) {
+        const std::string_view part =
+            TakeRun(text, 4, [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+        const bool script = subtag == 0 && part.size() == 4 && AllOf(part, IsAsciiLetter);
+        const bool territory = (part.size() == 2 && AllOf(part, IsAsciiLetter)) ||
+                               (part.size() == 3 && AllOf(part, IsAsciiDigit));
+        if (territory) {
+            return true;
+        }
+        if (!script) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsCodesetChar(char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_';
+}
+
+bool IsKeywordValueChar(char c) {
+    return (c >= 'a' && c <= 'z') || IsAsciiDigit(c) || c == '-';
+}
+
+// "calendar=<type>", the one ICU keyword that the date tables look at, or a POSIX modifier
+// such as "euro" or "latin".
+bool IsModifier(std::string_view text) {
+    constexpr std::string_view kCalendar = "calendar=";
+    if (text.starts_with(kCalendar)) {
+        const std::string_view type = text.substr(kCalendar.size());
+        return !type.empty() && type.size() <= 32 && AllOf(type, IsKeywordValueChar);
+    }
+    return !text.empty() && text.size() <= 16 && AllOf(text, IsAsciiLetter);
+}
+
+}  // namespace
+
+bool IsLocaleName(std::string_view text) {
+    if (!TakeLanguageAndTerritory(text)) {
+        return false;
+    }
+    if (TakeChar(text, '.')) {
+        const std::string_view codeset = TakeRun(text, 32, IsCodesetChar);
+        if (codeset.empty() || codeset.size() > 32) {
+            return false;
+        }
+    }
+    if (TakeChar(text, '@')) {
+        return IsModifier(text);
+    }
+    return text.empty();
+}
+
 bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem) {
     if (text.empty()) {
         problem = "empty locale name";
         return false;
     }
-    for (const char c : text) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                             (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '@';
-        if (!allowed) {
-            problem = "expected a locale name such as ja_JP or en_US.UTF-8";
-            return false;
-        }
+    if (!IsLocaleName(text)) {
+        problem = "expected a locale name such as ja_JP or en_US.UTF-8";
+        return false;
     }
     out = text;
     return true;

@@ -25,7 +25,15 @@ bool ParseMonthValue(std::string_view text, YearMonth& out, std::string& problem
 // HH:MM, HH:MM:SS or HH:MM:SS.mmm, two digits each and three for the millisecond.
 bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem);
 
-// Locale names such as ja_JP, ja_JP.UTF-8, en_US, de_DE@euro, ja_JP@calendar=japanese.
+// Whether the text is a locale name as the environment spells one and the date tables read
+// it: a language of two or three letters, optionally an ICU script and a territory (two
+// letters or three digits), or "C" or "POSIX"; then optionally "." and a code set, and "@"
+// with a calendar keyword or a POSIX modifier. ja_JP, ja, ja_JP.UTF-8, C.UTF-8, es_419,
+// zh_Hant_TW, de_DE@euro, sr_RS@latin, ja_JP@calendar=japanese, ja_JP.UTF-8@calendar=japanese.
+// Whether there is data for the locale is not asked here.
+bool IsLocaleName(std::string_view text);
+
+// A locale name as IsLocaleName takes it.
 bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem);
 
 }  // namespace youbi

@@ -10,4 +10,12 @@ namespace youbi {
 // loads US English tables.
 std::string UserLocaleName();
 
+// The same choice with the variable it came from ("LC_ALL", "LC_TIME", "LANG"); an empty
+// variable for the "C" default.
+struct LocaleSetting {
+    std::string variable;
+    std::string name;
+};
+LocaleSetting UserLocaleSetting();
+
 }  // namespace youbi

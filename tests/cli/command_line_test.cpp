@@ -247,8 +247,13 @@ TEST(ReadCommandLine, PatternsAndTheEndOfOptions) {
 }
 
 TEST(ReadCommandLine, LocaleAndDayNames) {
-    const std::vector<std::string_view> names = {"ja_JP", "ja_JP.UTF-8", "en_US", "de_DE@euro",
-                                                 "C"};
+    const std::vector<std::string_view> names = {"ja_JP",
+                                                 "ja_JP.UTF-8",
+                                                 "en_US",
+                                                 "de_DE@euro",
+                                                 "C",
+                                                 "ja_JP@calendar=japanese",
+                                                 "ja_JP.UTF-8@calendar=japanese"};
     for (const std::string_view name : names) {
         const std::vector<std::string_view> arguments = {"--locale", name};
         const CommandLineResult result = ReadCommandLine(arguments);

@@ -173,4 +173,97 @@ TEST(YoubiFormat, WithoutDateItIsNow) {
     EXPECT_EQ(today.out, "1980-01-01 06:00\n");
 }
 
+bool IsOneLine(const std::string& text) {
+    return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+TEST(YoubiFormat, DaysBeforeTheEpochKeepTheirDateAndTime) {
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {{"--date", "1899-12-29", "--time", "06:00"}, "1899-12-29 06:00:00.000 Friday\n"},
+        {{"--date", "1899-12-30", "--time", "06:00"}, "1899-12-30 06:00:00.000 Saturday\n"},
+        {{"--date", "0001-01-01", "--time", "23:59:59.999"}, "0001-01-01 23:59:59.999 Monday\n"},
+        {{"--date", "1600-02-29", "--time", "12:34:56.789"}, "1600-02-29 12:34:56.789 Tuesday\n"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> arguments = row.arguments;
+        arguments.insert(arguments.end(), {"--locale", "en_US", "yyyy-mm-dd hh:nn:ss.zzz dddd"});
+        const ToolRun run = RunTool(arguments, PinnedEnvironment);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, row.out) << row.arguments[1];
+    }
+}
+
+// What the environment accepts, --locale accepts, with the same tables.
+TEST(YoubiFormat, LocaleNamesAreTakenAlikeFromTheCommandLineAndTheEnvironment) {
+    for (const char* name : {"ja_JP", "ja_JP.UTF-8", "ja_JP@calendar=japanese",
+                             "ja_JP.UTF-8@calendar=japanese", "de_DE@euro", "C"}) {
+        const ToolRun named =
+            RunTool({"--date", "1980-01-01", "--locale", name, "gge dddd"}, PinnedEnvironment);
+        const ToolRun inherited =
+            RunTool({"--date", "1980-01-01", "gge dddd"}, {"TZ=UTC", std::string("LANG=") + name});
+        EXPECT_EQ(named.status, 0) << name << ": " << named.err;
+        EXPECT_EQ(named.err, "") << name;
+        EXPECT_EQ(inherited.err, "") << name;
+        EXPECT_EQ(named.out, inherited.out) << name;
+    }
+    const ToolRun era = RunTool({"--date", "1980-01-01", "--locale", "ja_JP@calendar=japanese",
+                                 "--locale-day-names", "gge dddd"},
+                                PinnedEnvironment);
+    EXPECT_EQ(era.out, "昭和55 火曜日\n");
+}
+
+TEST(YoubiFormat, ALocaleWithoutDataOnTheCommandLineIsBadInput) {
+    struct Row {
+        const char* name;
+        const char* mentions;
+    };
+    const Row rows[] = {
+        {"jp_JP", "ja_JP"},
+        {"xx_XX", "\"xx_XX\""},
+        {"ja_JP@numbers=jpan", "expected a locale name"},
+    };
+    for (const Row& row : rows) {
+        const ToolRun run =
+            RunTool({"--date", "1980-01-01", "--locale", row.name}, PinnedEnvironment);
+        EXPECT_EQ(run.status, 2) << row.name;
+        EXPECT_EQ(run.out, "") << row.name;
+        EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+        EXPECT_NE(run.err.find(row.mentions), std::string::npos) << run.err;
+    }
+}
+
+TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForDatesFromToo) {
+    const ToolRun run =
+        RunTool({"--dates-from", "/dev/null", "--locale", "jp_JP"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+    EXPECT_NE(run.err.find("ja_JP"), std::string::npos) << run.err;
+}
+
+TEST(YoubiFormat, ALocaleWithoutDataInTheEnvironmentFallsBackAndSaysSoOnce) {
+    for (const char* name : {"jp_JP.UTF-8", "ja_JP@numbers=jpan"}) {
+        const ToolRun run = RunTool({"--date", "1980-01-01", "dddd", "dddd"},
+                                    {"TZ=UTC", std::string("LANG=") + name});
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, "Tuesday\nTuesday\n") << name;
+        EXPECT_TRUE(IsOneLine(run.err)) << name << ": " << run.err;
+        EXPECT_NE(run.err.find("LANG"), std::string::npos) << run.err;
+    }
+}
+
+TEST(YoubiFormat, RawInputInAMessageCannotReachTheTerminal) {
+    const ToolRun run =
+        RunTool({"--time", "\x1b]0;owned\x07\nyoubi-format: fine"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\\x1b]0;owned\\x07\\nyoubi-format: fine"), std::string::npos)
+        << run.err;
+}
+
 }  // namespace
