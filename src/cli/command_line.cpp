@@ -16,7 +16,7 @@ constexpr OptionName Options[] = {
     {"--help", OptionKind::Flag},        {"--locale-day-names", OptionKind::Flag},
     {"--date", OptionKind::Value},       {"--time", OptionKind::Value},
     {"--month", OptionKind::Value},      {"--locale", OptionKind::Value},
-    {"--dates-from", OptionKind::Value},
+    {"--dates-from", OptionKind::Value}, {"--holidays", OptionKind::Value},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -52,6 +52,10 @@ std::string ApplyValue(CommandLine& line, std::string_view name, std::string_vie
         good = !value.empty();
         problem = "expected a file name, or - for standard input";
         line.datesFrom = value;
+    } else if (name == "--holidays") {
+        YearRange years{};
+        good = ParseYearRangeValue(value, years, problem);
+        line.holidays = years;
     } else {
         std::string locale;
         good = ParseLocaleValue(value, locale, problem);
@@ -122,6 +126,16 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
     if (line.datesFrom && (line.date || line.time || line.month)) {
         return Failure("--dates-from cannot be combined with --date, --time or --month");
     }
+    if (line.holidays) {
+        if (line.datesFrom || line.month || line.date || line.time || line.locale ||
+            line.localeDayNames) {
+            return Failure("--holidays cannot be combined with other options");
+        }
+        if (!line.patterns.empty()) {
+            return Failure("--holidays takes no patterns, found " +
+                           QuoteForMessage(line.patterns.front()));
+        }
+    }
     return {std::move(line), {}};
 }
 
@@ -131,6 +145,7 @@ std::string_view UsageText() {
            "       youbi-format --dates-from FILE|- [--locale NAME] [--locale-day-names]\n"
            "                    [--] [PATTERN ...]\n"
            "       youbi-format --month YYYY-MM [--locale NAME]\n"
+           "       youbi-format --holidays YEAR|FIRST-LAST\n"
            "\n"
            "Prints the date-time rendered through each date pattern, one line each. Without\n"
            "patterns the five default patterns are used. Without --date the date is today;\n"
@@ -152,6 +167,9 @@ std::string_view UsageText() {
            "                        error; default: LC_ALL, then LC_TIME, then LANG\n"
            "  --locale-day-names    keep the locale's short day names instead of Sun..Sat\n"
            "  --month YYYY-MM       print the month's calendar cells, tab-separated\n"
+           "  --holidays YEAR|FIRST-LAST\n"
+           "                        print the Japanese national holidays of those years\n"
+           "                        (1948..2099), one line each: YYYY-MM-DD, a tab, the name\n"
            "  --help                print this text\n"
            "  --                    end of options: later arguments are patterns\n"
            "\n"

@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<TimeOfDay> time;
     std::optional<YearMonth> month;        // set: print the month grid instead of patterns
     std::optional<std::string> datesFrom;  // set: render every line of this file ("-": stdin)
+    std::optional<YearRange> holidays;     // set: print the holiday list instead of patterns
     std::optional<std::string> locale;
     bool localeDayNames = false;
     std::vector<std::string> patterns;

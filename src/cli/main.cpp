@@ -9,6 +9,7 @@
 #include "cli/cli_date_time.h"
 #include "cli/command_line.h"
 #include "cli/dates_from.h"
+#include "cli/holiday_lines.h"
 #include "cli/locale_choice.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
@@ -30,6 +31,9 @@ std::string Render(const youbi::CommandLine& line) {
     }
     if (line.month) {
         return MonthGridText(*line.month);
+    }
+    if (line.holidays) {
+        return HolidayLines(*line.holidays);
     }
     std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
     if (!loaded) {

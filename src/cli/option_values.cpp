@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calendar/japanese_holidays.h"
 #include "cli/date_problem_text.h"
 #include "dateformat/date_text.h"
 #include "dateformat/japanese_eras_icu.h"
@@ -82,6 +83,34 @@ bool ParseMonthValue(std::string_view text, YearMonth& out, std::string& problem
         return false;
     }
     out = {static_cast<std::uint16_t>(fields[0]), static_cast<std::uint16_t>(fields[1])};
+    return true;
+}
+
+bool ParseYearRangeValue(std::string_view text, YearRange& out, std::string& problem) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::string_view rest = text;
+    bool wellFormed = TakeDigits(rest, 0, first);
+    last = first;
+    if (wellFormed && TakeChar(rest, '-')) {
+        wellFormed = TakeDigits(rest, 0, last);
+    }
+    if (!wellFormed || !rest.empty()) {
+        problem = "expected YEAR or FIRST-LAST";
+        return false;
+    }
+    const auto inRange = [](std::uint32_t year) {
+        return year >= kFirstHolidayDate.year && year <= kLastHolidayDate.year;
+    };
+    if (!inRange(first) || !inRange(last)) {
+        problem = "year outside 1948..2099";
+        return false;
+    }
+    if (first > last) {
+        problem = "first year after last year";
+        return false;
+    }
+    out = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)};
     return true;
 }
 

@@ -22,6 +22,13 @@ bool ParseDateValue(std::string_view text, CivilDate& out, std::string& problem)
 // YYYY-MM.
 bool ParseMonthValue(std::string_view text, YearMonth& out, std::string& problem);
 
+// The years of the holiday list: YEAR or FIRST-LAST, each within 1948..2099, FIRST <= LAST.
+struct YearRange {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+bool ParseYearRangeValue(std::string_view text, YearRange& out, std::string& problem);
+
 // HH:MM, HH:MM:SS or HH:MM:SS.mmm, two digits each and three for the millisecond.
 bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/holiday_lines.h"
 #include "cli/month_text.h"
 #include "cli/process/tool_process.h"
 
@@ -88,6 +89,18 @@ TEST(YoubiFormat, MonthGrid) {
     EXPECT_EQ(run.status, 0) << run.err;
     // The cells themselves are checked against known serials beside MonthGridText.
     EXPECT_EQ(run.out, youbi::MonthGridText({2022, 1}));
+}
+
+TEST(YoubiFormat, Holidays) {
+    const ToolRun run = RunTool({"--holidays", "2024"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, youbi::HolidayLines({2024, 2024}));
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "2024-01-01\t元日");
+    const ToolRun outside = RunTool({"--holidays", "1947-1950"}, PinnedEnvironment);
+    EXPECT_EQ(outside.status, 2);
+    EXPECT_EQ(outside.out, "");
+    EXPECT_EQ(outside.err,
+              "youbi-format: invalid --holidays \"1947-1950\": year outside 1948..2099\n");
 }
 
 TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
