@@ -16,6 +16,7 @@ packages=(
     faketime libfaketime strace dbus-daemon libglib2.0-bin
     fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
     librsvg2-bin desktop-file-utils appstream man-db
+    weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi
 )
 
 missing=()

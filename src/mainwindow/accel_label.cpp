@@ -1,9 +1,15 @@
 #include "mainwindow/accel_label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "mainwindow/accel_label_accessible.h"
 
 namespace youbi {
 
@@ -14,13 +20,28 @@ constexpr int MnemonicFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
 }  // namespace
 
 AccelLabel::AccelLabel(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(AccelLabelAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(accessibleFactoryInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void AccelLabel::setCaption(const QString& caption) {
+    const bool changed = caption != FCaption;
     FCaption = caption;
     FitToText();
     update();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AccelLabel::Activate() {
+    emit clicked();
 }
 
 QSize AccelLabel::sizeHint() const {
@@ -38,6 +59,14 @@ void AccelLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | MnemonicFlags, FCaption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        // Only the Tab key gives a label the focus, so the frame is always wanted; some
+        // styles draw it only after a focus change by key.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void AccelLabel::mousePressEvent(QMouseEvent* event) {
@@ -53,6 +82,25 @@ void AccelLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit clicked();
     }
+}
+
+void AccelLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() & ~Qt::KeypadModifier) {
+                break;
+            }
+            event->accept();
+            if (!event->isAutoRepeat()) {
+                Activate();
+            }
+            return;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AccelLabel::changeEvent(QEvent* event) {

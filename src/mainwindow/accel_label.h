@@ -2,6 +2,8 @@
 // as one "&") but keeps its caption exactly as it was set, so what is copied from it is
 // what the program produced, not what is drawn. Its size follows the drawn text, the
 // height included, so the mnemonic underline below the baseline stays inside the label.
+// It takes the keyboard focus from the Tab key (not from the mouse, so a click leaves the
+// focus where it was); Enter or Space then acts as a click.
 #pragma once
 
 #include <QString>
@@ -21,6 +23,9 @@ class AccelLabel : public QWidget {
 
     QSize sizeHint() const override;
 
+    // What a click does: emits clicked(). Keys and assistive technology come here.
+    void Activate();
+
   signals:
     // The left button pressed and released over the label.
     void clicked();
@@ -29,6 +34,7 @@ class AccelLabel : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

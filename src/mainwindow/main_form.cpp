@@ -20,6 +20,7 @@
 #include "info/window/info_form.h"
 #include "mainwindow/accel_label.h"
 #include "mainwindow/cell_colours.h"
+#include "mainwindow/cell_speech.h"
 #include "mainwindow/error_box.h"
 #include "mainwindow/grid_paint_rules.h"
 #include "mainwindow/page_control_style.h"
@@ -132,6 +133,7 @@ void TMainForm::WireHandlers() {
         [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
             GridCalendarDrawCell(painter, column, row, rect, state);
         });
+    WireKeyboardAndSpeech();
     for (AccelLabel* label : Labels) {
         connect(label, &AccelLabel::clicked, this, [this, label] { Label1Click(label); });
     }
@@ -142,6 +144,25 @@ void TMainForm::WireHandlers() {
     connect(ui->ChkShowAAA, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->ChkShowHoliday, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TMainForm::WireKeyboardAndSpeech() {
+    // The menu key stands in for the right click that switches the year display or the page.
+    connect(GridYear, &StringGrid::ContextKeyPressed, this,
+            [this] { GridYearMouseUp(Qt::RightButton); });
+    connect(GridCalendar, &StringGrid::ContextKeyPressed, this,
+            [this] { GridCalendarMouseUp(GridCalendar, Qt::RightButton); });
+    GridYear->SetCellSpeechHandler([this](int column, int row) {
+        return QString::fromStdString(
+            YearCellSpeech(CellToYear(column, row), GridYear->tag() != 0));
+    });
+    GridMonth->SetCellSpeechHandler(
+        [](int, int row) { return QString::fromStdString(MonthCellSpeech(row)); });
+    GridCalendar->SetCellSpeechHandler([this](int column, int row) {
+        return QString::fromStdString(
+            CalendarCellSpeech(GridCalendar->cell(column, row).toStdString(),
+                               row < GridCalendar->fixedRows(), nullptr));
+    });
 }
 
 void TMainForm::FormCreate() {

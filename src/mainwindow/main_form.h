@@ -45,6 +45,7 @@ class TMainForm : public QWidget {
 
   private:
     void WireHandlers();
+    void WireKeyboardAndSpeech();
     void FormCreate();
     void FormDestroy();
     void SyncYearMonthSelection();

@@ -1,5 +1,7 @@
 #include "mainwindow/string_grid.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -10,6 +12,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
+
+#include "mainwindow/string_grid_accessible.h"
 
 namespace youbi {
 
@@ -61,6 +65,11 @@ StringGrid::StringGrid(QWidget* parent)
     m_geometry.colWidth = 64;
     m_geometry.rowHeight = 24;
     m_cells.resize(m_geometry.columns * m_geometry.rows);
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(StringGridAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(accessibleFactoryInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     // Every pixel is painted: lines, border and the outside area by the grid, the cells by the
@@ -148,6 +157,7 @@ void StringGrid::resizeCells(int columns, int rows) {
     m_current = m_geometry.clampToNonFixed(m_current);
     updateGeometry();
     update();
+    NotifyCellsReset(this);
 }
 
 QString StringGrid::cell(int column, int row) const {
@@ -167,6 +177,7 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     }
     stored = text;
     updateCell({column, row});
+    NotifyCellSpeechChanged(this, column, row);
 }
 
 int StringGrid::col() const {
@@ -196,7 +207,17 @@ int StringGrid::tag() const {
 }
 
 void StringGrid::setTag(int tag) {
+    if (tag == m_tag) {
+        return;
+    }
     m_tag = tag;
+    if (m_cellSpeech && QAccessible::isActive()) {
+        for (int r = 0; r < m_geometry.rows; ++r) {
+            for (int c = 0; c < m_geometry.columns; ++c) {
+                NotifyCellSpeechChanged(this, c, r);
+            }
+        }
+    }
 }
 
 QFont& StringGrid::canvasFont() {
@@ -211,6 +232,17 @@ void StringGrid::setCanvasFont(const QFont& font) {
 void StringGrid::setDrawCellHandler(DrawCellHandler handler) {
     m_drawCell = std::move(handler);
     update();
+}
+
+void StringGrid::SetCellSpeechHandler(CellSpeechHandler handler) {
+    m_cellSpeech = std::move(handler);
+}
+
+QString StringGrid::CellSpeech(int column, int row) const {
+    if (column < 0 || column >= m_geometry.columns || row < 0 || row >= m_geometry.rows) {
+        return {};
+    }
+    return m_cellSpeech ? m_cellSpeech(column, row) : cell(column, row);
 }
 
 QColor StringGrid::gridLineColor() const {
@@ -274,6 +306,7 @@ void StringGrid::moveCurrent(GridCell cell, bool notify) {
     m_current = cell;
     updateCell(old);
     updateCell(cell);
+    NotifyCurrentCellMoved(this);
     if (notify) {
         emit clicked();
     }
@@ -416,6 +449,11 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        emit ContextKeyPressed();
+        return;
+    }
     const auto key = gridKeyFor(event->key(), event->modifiers());
     if (!key) {
         QWidget::keyPressEvent(event);
@@ -450,6 +488,8 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(m_current);
     QWidget::focusInEvent(event);
+    // Qt announces the grid; a screen reader then wants the cell inside it.
+    NotifyFocusOnCurrentCell(this);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
@@ -465,6 +505,16 @@ void StringGrid::hideEvent(QHideEvent* event) {
     // A hidden grid gets no release; its drag timer must not run on.
     endDrag();
     QWidget::hideEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click has its own path through mouseUp(); only the keyboard comes here.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit ContextKeyPressed();
 }
 
 }  // namespace youbi

@@ -29,6 +29,8 @@ class StringGrid : public QWidget {
     // The painter is clipped to the cell and carries the grid's drawing font (canvasFont()).
     using DrawCellHandler = std::function<void(QPainter& painter, int column, int row,
                                                const QRect& rect, DrawCellState state)>;
+    // What a screen reader says for a cell.
+    using CellSpeechHandler = std::function<QString(int column, int row)>;
 
     // A new grid has 5 × 5 cells of 64 × 24 pixels, no fixed row and cell (0, 0) current.
     // Counts run from 1 to 1024 and sizes from 0 to 32767; other values are ignored, as is a
@@ -74,6 +76,12 @@ class StringGrid : public QWidget {
     // handler sets on canvasFont() therefore carries over to the next cell.
     void setDrawCellHandler(DrawCellHandler handler);
 
+    // The text assistive technology reads for a cell: the owner's speech handler's, or the
+    // cell text when there is none. The handler may read the tag; setting the tag or a cell
+    // text tells assistive technology that the speech may have changed.
+    void SetCellSpeechHandler(CellSpeechHandler handler);
+    QString CellSpeech(int column, int row) const;
+
     // The grid draws its lines itself: the lines of the header rows (between their cells and
     // below them) in the fixed line colour, black by default, all others in the grid line
     // colour, silver (192, 192, 192) by default; the flat border in the border colour, black
@@ -102,6 +110,8 @@ class StringGrid : public QWidget {
     // Every release of a mouse button over the grid, after clicked() for a left release; the
     // position is in widget coordinates.
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& position);
+    // The keyboard's stand-in for a right click: the menu key or Shift+F10.
+    void ContextKeyPressed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +124,7 @@ class StringGrid : public QWidget {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void moveCurrent(GridCell cell, bool notify);
@@ -128,6 +139,7 @@ class StringGrid : public QWidget {
     int m_tag = 0;
     QFont m_canvasFont;
     DrawCellHandler m_drawCell;
+    CellSpeechHandler m_cellSpeech;
     QColor m_gridLineColor;
     QColor m_fixedLineColor;
     QColor m_borderColor;

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -124,6 +125,17 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
         {LblOpenFolderIn, open},
         {LblOpenSendTo, open},
     };
+    FKeyboardLinks = {LblExeName, LblLaunchOnDesktop, LblOpenFolderIn, lblURL, lblMail};
+    for (QLabel* link : FKeyboardLinks) {
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setStyleSheet(
+            QStringLiteral("QLabel:focus { background-color: palette(highlight); color: "
+                           "palette(highlighted-text); }"));
+    }
+    // The window itself holds the focus when it opens, so that Enter closes it as every key
+    // does until Tab has chosen a link.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -222,7 +234,9 @@ void TInfoForm::FormKeyDown() {
 bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
-            FormKeyDown();
+            if (!LinkKey(*static_cast<QKeyEvent*>(event))) {
+                FormKeyDown();
+            }
             return true;
         case QEvent::MouseButtonPress: {
             // A label ignores the press, which would pass it on to the panel; taking it here
@@ -252,6 +266,38 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TInfoForm::LinkKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    const auto focused =
+        std::find(FKeyboardLinks.begin(), FKeyboardLinks.end(), QApplication::focusWidget());
+    switch (key.key()) {
+        case Qt::Key_Tab: {
+            // A lone Shift closes the window, so Tab alone walks round all the links.
+            auto next = focused == FKeyboardLinks.end() ? FKeyboardLinks.begin() : focused + 1;
+            if (next == FKeyboardLinks.end()) {
+                next = FKeyboardLinks.begin();
+            }
+            (*next)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (focused == FKeyboardLinks.end()) {
+                return false;
+            }
+            if (!key.isAutoRepeat()) {
+                Click(*focused);
+            }
+            return true;
+        default:
+            return false;
+    }
 }
 
 const std::function<void(QObject*)>* TInfoForm::HandlerOf(const QLabel* label) const {

@@ -14,6 +14,7 @@
 #include "info/shell/path_special_folders.h"
 #include "info/shell/shell.h"
 
+class QKeyEvent;
 class QLabel;
 
 namespace Ui {
@@ -80,7 +81,9 @@ class TInfoForm : public QDialog {
 
   protected:
     // Every key that reaches the window or one of its controls closes it, and a label's
-    // click runs its handler; labels and the focus see nothing of either.
+    // click runs its handler; labels and the focus see nothing of either. The keyboard's way
+    // to the links is the one exception: Tab moves the focus to the next link, and Enter or
+    // Space on a focused link runs it as a click would.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -90,10 +93,14 @@ class TInfoForm : public QDialog {
     void AutoSize();
     // Runs a label's handler; an error it raises is shown and the window stays open.
     void Click(QLabel* label);
+    // True when the key was Tab or the activation of a focused link, and was handled.
+    bool LinkKey(const QKeyEvent& key);
     const std::function<void(QObject*)>* HandlerOf(const QLabel* label) const;
 
     std::unique_ptr<Ui::InfoForm> FUi;
     std::vector<std::pair<QLabel*, std::function<void(QObject*)>>> FClickHandlers;
+    // The visible links in the order Tab walks them: top to bottom.
+    std::vector<QLabel*> FKeyboardLinks;
     InfoFormEnvironment FEnvironment;
     QPointer<QWidget> FMainWindow;
     QPointer<QLabel> FPressedLabel;

@@ -1,0 +1,104 @@
+// What a screen reader says for the cells of the three grids, decided without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mainwindow/cell_speech.h"
+#include "support/form_harness.h"
+
+namespace youbi {
+namespace {
+
+using testing::At;
+
+std::string SerialText(int year, int month, int day, bool neighbouring = false) {
+    const auto serial = static_cast<std::int64_t>(At(year, month, day));
+    return IntegerText(neighbouring ? -serial : serial);
+}
+
+// A stand-in for the holiday table: two holidays, one of them in a neighbouring month.
+std::string TwoHolidays(const CivilDate& date) {
+    if (date.year == 2024 && date.month == 5 && date.day == 3) {
+        return "憲法記念日";
+    }
+    if (date.year == 2024 && date.month == 4 && date.day == 29) {
+        return "昭和の日";
+    }
+    return {};
+}
+
+TEST(CalendarCellSpeech, SaysTheFullDateWithItsWeekdayAndHoliday) {
+    struct Row {
+        const char* why;
+        std::string cellText;
+        bool fixed;
+        HolidayNameLookup holiday;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"a day of the shown month", SerialText(2024, 5, 15), false, nullptr,
+         "2024年5月15日 水曜日"},
+        {"a neighbouring month's day says its own month", SerialText(2024, 4, 28, true), false,
+         nullptr, "2024年4月28日 日曜日"},
+        {"single-digit days and months carry no leading zero or blank",
+         SerialText(2024, 6, 1, true), false, nullptr, "2024年6月1日 土曜日"},
+        {"a holiday adds 祝日 and its name", SerialText(2024, 5, 3), false, TwoHolidays,
+         "2024年5月3日 金曜日 祝日 憲法記念日"},
+        {"a neighbouring month's holiday is found by its date, not its sign",
+         SerialText(2024, 4, 29, true), false, TwoHolidays, "2024年4月29日 月曜日 祝日 昭和の日"},
+        {"an ordinary day with holidays told says no more", SerialText(2024, 5, 2), false,
+         TwoHolidays, "2024年5月2日 木曜日"},
+        {"a leap day", SerialText(2024, 2, 29), false, nullptr, "2024年2月29日 木曜日"},
+        {"the first day the year grid holds", SerialText(1980, 1, 1), false, nullptr,
+         "1980年1月1日 火曜日"},
+        {"header Sunday in full", "SUN", true, TwoHolidays, "日曜日"},
+        {"header Saturday in full", "SAT", true, nullptr, "土曜日"},
+        {"a header text of another kind is said as it stands", "Dim", true, nullptr, "Dim"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CalendarCellSpeech(row.cellText, row.fixed, row.holiday), row.expected)
+            << row.why;
+    }
+}
+
+TEST(MonthCellSpeech, NamesTheMonthOfEachRow) {
+    EXPECT_EQ(MonthCellSpeech(0), "1月");
+    EXPECT_EQ(MonthCellSpeech(4), "5月");
+    EXPECT_EQ(MonthCellSpeech(11), "12月");
+    EXPECT_EQ(MonthCellSpeech(12), "");
+    EXPECT_EQ(MonthCellSpeech(-1), "");
+}
+
+TEST(JapaneseWeekdayName, SundayFirstAndNothingOutside) {
+    EXPECT_EQ(JapaneseWeekdayName(1), "日曜日");
+    EXPECT_EQ(JapaneseWeekdayName(4), "水曜日");
+    EXPECT_EQ(JapaneseWeekdayName(7), "土曜日");
+    EXPECT_EQ(JapaneseWeekdayName(0), "");
+    EXPECT_EQ(JapaneseWeekdayName(8), "");
+}
+
+class YearCellSpeechTest : public testing::JapaneseLocaleTest {};
+
+TEST_F(YearCellSpeechTest, WesternAndEraYears) {
+    struct Row {
+        const char* why;
+        int year;
+        bool era;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"a Western year", 1980, false, "1980年"},
+        {"the last Western year", 2039, false, "2039年"},
+        {"the first era year of the grid, in full", 1980, true, "昭和55年"},
+        {"Heisei began on 8 January 1989, so 1989 is still Showa, as painted", 1989, true,
+         "昭和64年"},
+        {"Reiwa began on 1 May 2019, so 2019 is still Heisei, as painted", 2019, true, "平成31年"},
+        {"a whole Reiwa year", 2020, true, "令和2年"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(YearCellSpeech(row.year, row.era), row.expected) << row.why;
+    }
+}
+
+}  // namespace
+}  // namespace youbi
