@@ -46,9 +46,10 @@ std::string CalendarCellSpeech(std::string_view cellText, bool fixed, HolidayNam
                          IntegerText(static_cast<std::int32_t>(date.day)) + "日 ";
     speech += JapaneseWeekdayName(WeekdayNumber(day));
     if (holiday != nullptr) {
-        const std::string name = holiday(date);
+        const std::string_view name = holiday(date);
         if (!name.empty()) {
-            speech += " 祝日 " + name;
+            speech += " 祝日 ";
+            speech += name;
         }
     }
     return speech;

@@ -11,8 +11,9 @@
 
 namespace youbi {
 
-// The name of the holiday on a date, empty on other days. Null when holidays are not told.
-using HolidayNameLookup = std::string (*)(const CivilDate& date);
+// The name of the holiday on a date, empty on other days (HolidayName of the calendar). Null
+// when holidays are not told.
+using HolidayNameLookup = std::string_view (*)(CivilDate date);
 
 // "2024年5月15日 水曜日" for a day cell (neighbouring months' days too: the full date says
 // which month they belong to), followed by " 祝日 " and the holiday's name on a holiday. A

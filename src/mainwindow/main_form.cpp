@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/locale_tables.h"
 #include "info/window/info_form.h"
@@ -159,9 +160,9 @@ void TMainForm::WireKeyboardAndSpeech() {
     GridMonth->SetCellSpeechHandler(
         [](int, int row) { return QString::fromStdString(MonthCellSpeech(row)); });
     GridCalendar->SetCellSpeechHandler([this](int column, int row) {
-        return QString::fromStdString(
-            CalendarCellSpeech(GridCalendar->cell(column, row).toStdString(),
-                               row < GridCalendar->fixedRows(), nullptr));
+        return QString::fromStdString(CalendarCellSpeech(
+            GridCalendar->cell(column, row).toStdString(), row < GridCalendar->fixedRows(),
+            FShowHolidays ? HolidayName : nullptr));
     });
 }
 

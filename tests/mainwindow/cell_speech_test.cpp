@@ -17,7 +17,7 @@ std::string SerialText(int year, int month, int day, bool neighbouring = false) 
 }
 
 // A stand-in for the holiday table: two holidays, one of them in a neighbouring month.
-std::string TwoHolidays(const CivilDate& date) {
+std::string_view TwoHolidays(CivilDate date) {
     if (date.year == 2024 && date.month == 5 && date.day == 3) {
         return "憲法記念日";
     }

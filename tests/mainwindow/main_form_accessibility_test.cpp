@@ -107,6 +107,22 @@ TEST_F(Accessibility, TheCurrentCellIsTheSelectedAndWithTheFocusTheFocusedOne) {
     EXPECT_EQ(NameOf(Of(calendar)->focusChild()), "2024年5月22日 水曜日");
 }
 
+TEST_F(Accessibility, AHolidaySaysItsNameWhileHolidaysAreShown) {
+    QAccessibleTableInterface* table = TableOf(harness->Calendar());
+    ASSERT_NE(table, nullptr);
+    // Friday 3 May 2024 (column 5, row 1) and Monday 6 May, the substitute for 5 May.
+    EXPECT_EQ(NameOf(table->cellAt(1, 5)), "2024年5月3日 金曜日 祝日 憲法記念日");
+    EXPECT_EQ(NameOf(table->cellAt(2, 1)), "2024年5月6日 月曜日 祝日 振替休日");
+    EXPECT_EQ(NameOf(table->cellAt(1, 1)), "2024年4月29日 月曜日 祝日 昭和の日")
+        << "a neighbouring month's holiday";
+    harness->OpenPage(2);
+    QCheckBox* holidays = harness->Check("ChkShowHoliday");
+    ASSERT_TRUE(holidays->isChecked());
+    holidays->click();
+    EXPECT_EQ(NameOf(table->cellAt(1, 5)), "2024年5月3日 金曜日")
+        << "without holidays the calendar is the plain one";
+}
+
 TEST_F(Accessibility, CellsSayTheMonthShownAfterARebuild) {
     QAccessibleTableInterface* table = TableOf(harness->Calendar());
     ASSERT_NE(table, nullptr);
