@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,11 +18,14 @@
 
 #include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
+#include "dateformat/japanese_eras_icu.h"
 #include "dateformat/locale_tables.h"
 #include "info/window/info_form.h"
 #include "mainwindow/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/cell_speech.h"
+#include "mainwindow/date_entry.h"
+#include "mainwindow/date_jump.h"
 #include "mainwindow/error_box.h"
 #include "mainwindow/grid_paint_rules.h"
 #include "mainwindow/page_control_style.h"
@@ -145,6 +149,11 @@ void TMainForm::WireHandlers() {
     connect(ui->ChkShowAAA, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->ChkShowHoliday, &QCheckBox::toggled, this, [this] { ChkShowHintClick(); });
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // A line edit that has the focus keeps Ctrl+V for itself.
+    auto* paste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this);
+    connect(paste, &QShortcut::activated, this, [this] { PasteDate(); });
+    auto* enter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(enter, &QShortcut::activated, this, [this] { EnterDate(QString()); });
 }
 
 void TMainForm::WireKeyboardAndSpeech() {
@@ -306,6 +315,55 @@ void TMainForm::ChkShowHintClick() {
 
 void TMainForm::BitBtn1Click() {
     ShowInfoWindow(this);
+}
+
+void TMainForm::PasteDate() {
+    JumpToDateText(FClipboard->Text(), true);
+}
+
+void TMainForm::EnterDate(const QString& text) {
+    OpenDateEntry(this, text, [this](const QString& typed) {
+        // A text that names no date comes back for correction.
+        if (!JumpToDateText(typed, false)) {
+            EnterDate(typed);
+        }
+    });
+}
+
+bool TMainForm::JumpToDateText(const QString& text, bool fromClipboard) {
+    const DateJump jump = DecideDateJump(text.toStdString(), JapaneseEras(), fromClipboard);
+    if (!jump.ok) {
+        ShowErrorBox(this, QString::fromStdString(jump.message));
+        return false;
+    }
+    ShowDate(jump.date);
+    return true;
+}
+
+void TMainForm::ShowDate(const CivilDate& date) {
+    // The grids move as a user would move them, each step raising its click handler.
+    std::int32_t yearColumn = 0;
+    std::int32_t yearRow = 0;
+    YearToCell(date.year, yearColumn, yearRow);
+    GridYear->setCol(yearColumn);
+    GridYear->setRow(yearRow);
+    GridMonth->setRow(date.month - 1);
+    const DateTime day = MakeDate(date.year, date.month, date.day);
+    const QString dayText = QString::number(static_cast<qlonglong>(day));
+    int column = 0;
+    int row = 0;
+    CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
+    // The month handler leaves the calendar alone while the selected day already lay in
+    // the chosen month, showing it as a neighbouring month's day.
+    if (GridCalendar->cell(column, row) != dayText) {
+        FCalendar->ShowMonth(MakeDate(date.year, date.month, 1));
+        CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
+    }
+    GridCalendar->setCol(column);
+    GridCalendar->setRow(row);
+    FSelectedDate = day;
+    UpdateDateTexts();
+    SetActivePage(DayPage);
 }
 
 void TMainForm::SetActivePage(int index) {

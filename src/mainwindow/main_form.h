@@ -70,6 +70,14 @@ class TMainForm : public QWidget {
     void ChkShowHintClick();
     void BitBtn1Click();
 
+    // Ctrl+V and Ctrl+G: a date from the clipboard or typed into the entry "日付を入力".
+    void PasteDate();
+    void EnterDate(const QString& text);
+    // True when the text named a date the window can show, which it then shows; otherwise
+    // the reason in a message box and nothing changed.
+    bool JumpToDateText(const QString& text, bool fromClipboard);
+    void ShowDate(const CivilDate& date);
+
     // Moves keyboard focus along when the page that held it goes out of sight.
     void SetActivePage(int index);
     DateTime DateOfCurrentCalendarCell() const;

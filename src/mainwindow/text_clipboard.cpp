@@ -18,4 +18,9 @@ bool SystemClipboard::SetText(const QString& text) {
     return true;
 }
 
+QString SystemClipboard::Text() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->text() : QString();
+}
+
 }  // namespace youbi

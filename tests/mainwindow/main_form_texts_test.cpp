@@ -178,7 +178,8 @@ TEST_F(DateTexts, HintsFollowTheHintOptionOnEveryControl) {
     EXPECT_TRUE(hintShownFor(label).isEmpty());
 
     ClickCheck("ChkShowHint");
-    EXPECT_EQ(hintShownFor(calendar).toStdString(), "左クリックで選択/右クリックでページ切替");
+    EXPECT_EQ(hintShownFor(calendar).toStdString(),
+              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力");
     EXPECT_EQ(hintShownFor(label).toStdString(), "クリックでクリップボードに文字列をコピー");
 
     ClickCheck("ChkShowHint");

@@ -35,6 +35,7 @@ class FakeClipboard final : public TextClipboard {
         texts.push_back(text);
         return true;
     }
+    QString Text() const override { return Current(); }
     QString Current() const { return texts.empty() ? QString() : texts.back(); }
 
     bool locked = false;
