@@ -1,23 +1,21 @@
 #include "dateformat/era_calendar_icu.h"
 
-#include <unicode/calendar.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/gregocal.h>
 #include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
+#include <unicode/ures.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
-#include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
+
+#include "dateformat/icu_locale_data.h"
 
 namespace youbi {
 namespace {
-
-constexpr double MillisecondsPerDay = 86'400'000.0;
 
 std::optional<std::int32_t> DayOf(int year, int month, int day) {
     if (year < 1 || year > 9999) {
@@ -32,135 +30,139 @@ std::optional<std::int32_t> DayOf(int year, int month, int day) {
     return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
-int CivilYearOf(std::int32_t day) {
-    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-    return static_cast<int>(date.year());
-}
-
-// An ICU calendar fixed on UTC midnights, so that a day number is all it needs.
-class IcuDayReader {
-  public:
-    explicit IcuDayReader(const icu::Locale& locale) {
-        UErrorCode status = U_ZERO_ERROR;
-        calendar_.reset(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
-        if (U_FAILURE(status)) {
-            calendar_.reset();
-            return;
-        }
-        // Julian dates before 1582 would shift the era boundaries of older eras against the
-        // proleptic Gregorian dates that we are asked for.
-        if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar_.get())) {
-            gregorian->setGregorianChange(
-                static_cast<double>(std::numeric_limits<std::int64_t>::min()), status);
-        }
-    }
-
-    bool Ok() const { return calendar_ != nullptr; }
-
-    int Field(std::int32_t day, UCalendarDateFields field) {
-        UErrorCode status = U_ZERO_ERROR;
-        // Asking for several fields of one day computes the day's fields once.
-        if (!dayIsSet_ || day != day_) {
-            calendar_->setTime(day * MillisecondsPerDay, status);
-            day_ = day;
-            dayIsSet_ = U_SUCCESS(status);
-        }
-        const int value = calendar_->get(field, status);
-        return U_SUCCESS(status) ? value : -1;
-    }
-
-    // The day that the calendar's own era rules make the first of the era: year 1 of an era
-    // with neither month nor day resolves to the era's first day in ICU's calendars. Only a
-    // claim, which the caller checks against the era field.
-    std::optional<std::int32_t> EraStartClaim(int era) {
-        UErrorCode status = U_ZERO_ERROR;
-        dayIsSet_ = false;
-        calendar_->clear();
-        calendar_->set(UCAL_ERA, era);
-        calendar_->set(UCAL_YEAR, 1);
-        const double day = std::floor(calendar_->getTime(status) / MillisecondsPerDay);
-        if (U_FAILURE(status) || !(day >= std::numeric_limits<std::int32_t>::min() &&
-                                   day <= std::numeric_limits<std::int32_t>::max())) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(day);
-    }
-
-  private:
-    std::unique_ptr<icu::Calendar> calendar_;
-    std::int32_t day_ = 0;
-    bool dayIsSet_ = false;
-};
-
 constexpr std::int32_t DayNumber(std::chrono::year_month_day date) {
     return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
 constexpr std::int32_t FirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
-constexpr std::int32_t LastDay = DayNumber(std::chrono::year{9999} / 12 / 31);
 
-// Era indices never decrease with time, so an equal era at both ends means no boundary
-// between them; halving finds each boundary in about twenty looks.
-void FindEraStarts(IcuDayReader& reader, std::int32_t low, int lowEra, std::int32_t high,
-                   int highEra, std::vector<std::int32_t>& starts) {
-    if (lowEra == highEra) {
-        return;
-    }
-    if (high - low == 1) {
-        starts.push_back(high);
-        return;
-    }
-    const std::int32_t middle = low + (high - low) / 2;
-    const int middleEra = reader.Field(middle, UCAL_ERA);
-    FindEraStarts(reader, low, lowEra, middle, middleEra, starts);
-    FindEraStarts(reader, middle, middleEra, high, highEra, starts);
+// One era as ICU's supplemental calendar data writes it: the year, month and day on which it
+// begins, or for an era counted backwards the one on which it ends.
+struct EraRule {
+    int index = 0;
+    bool countsBack = false;
+    std::array<int, 3> date{};   // year, month, day; the year may be zero or negative
+    std::int64_t dayNumber = 0;  // of that date, proleptic Gregorian
+};
+
+// Days since 1970-01-01 of any proleptic Gregorian date, year zero and before included.
+std::int64_t AnyDayNumber(int year, int month, int day) {
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
-std::vector<std::int32_t> StartsByHalving(IcuDayReader& reader, int firstEra, int lastEra) {
-    std::vector<std::int32_t> starts{FirstDay};
-    FindEraStarts(reader, FirstDay, firstEra, LastDay, lastEra, starts);
-    return starts;
+bool TentativeErasCount() {
+    const char* value = std::getenv("ICU_ENABLE_TENTATIVE_ERA");
+    return value != nullptr && std::string_view(value) == "true";
 }
 
-// Halving asks ICU about twenty days for each of the more than two hundred Japanese eras;
-// the era rules name each first day at once, and two looks at the era field prove it: the
-// era has begun on that day and not on the day before. As the indices never decrease, a
-// proven first day for every index between the two ends leaves no boundary unfound.
-// Empty when any claim fails its proof.
-std::vector<std::int32_t> StartsByEraRules(IcuDayReader& reader, int firstEra, int lastEra) {
-    if (lastEra < firstEra) {
+// A date of the rules: year, month 1…12 and day 1…31. ICU compares the three numbers as
+// written, so a day that its month does not have (the data names 1278-02-29) falls between
+// the month's last day and the next month's first, on which the era then begins.
+std::optional<std::array<int, 3>> RuleDate(UResourceBundle* era, const char* key,
+                                           UResourceBundlePtr& field) {
+    UErrorCode status = U_ZERO_ERROR;
+    field.reset(ures_getByKey(era, key, field.release(), &status));
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    std::int32_t length = 0;
+    const std::int32_t* values = ures_getIntVector(field.get(), &length, &status);
+    if (U_FAILURE(status) || length != 3 || values[0] < -100'000 || values[0] > 100'000 ||
+        values[1] < 1 || values[1] > 12 || values[2] < 1 || values[2] > 31) {
+        return std::nullopt;
+    }
+    std::array<int, 3> date{values[0], values[1], values[2]};
+    const std::chrono::year_month_day asWritten{std::chrono::year{date[0]},
+                                                std::chrono::month{static_cast<unsigned>(date[1])},
+                                                std::chrono::day{static_cast<unsigned>(date[2])}};
+    if (!asWritten.ok()) {
+        date = date[1] == 12 ? std::array<int, 3>{date[0] + 1, 1, 1}
+                             : std::array<int, 3>{date[0], date[1] + 1, 1};
+    }
+    return date;
+}
+
+// The eras of calendarData/<type>/eras, by index. Empty when any era is unreadable, an
+// index is missing or the eras are not in order: a table built from them would be wrong.
+std::vector<EraRule> ReadEraRules(const char* calendarType) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UResourceBundlePtr supplemental(ures_openDirect(nullptr, "supplementalData", &status));
+    UResourceBundlePtr eras(ures_getByKey(supplemental.get(), "calendarData", nullptr, &status));
+    DescendByKey(eras, calendarType, status);
+    DescendByKey(eras, "eras", status);
+    if (U_FAILURE(status) || ures_getType(eras.get()) != URES_TABLE) {
         return {};
     }
-    std::vector<std::int32_t> starts{FirstDay};
-    for (int era = firstEra + 1; era <= lastEra; ++era) {
-        const auto start = reader.EraStartClaim(era);
-        if (!start || *start <= starts.back() || *start > LastDay ||
-            reader.Field(*start - 1, UCAL_ERA) != era - 1 ||
-            reader.Field(*start, UCAL_ERA) != era) {
+    const bool withTentative = TentativeErasCount();
+    const std::int32_t size = ures_getSize(eras.get());
+    std::vector<EraRule> rules;
+    std::vector<bool> seen(static_cast<std::size_t>(size), false);
+    UResourceBundlePtr era;
+    UResourceBundlePtr field;
+    for (std::int32_t i = 0; i < size; ++i) {
+        era.reset(ures_getByIndex(eras.get(), i, era.release(), &status));
+        const char* key = U_SUCCESS(status) ? ures_getKey(era.get()) : nullptr;
+        char* end = nullptr;
+        const long index = key != nullptr ? std::strtol(key, &end, 10) : -1;
+        if (key == nullptr || *key == '\0' || *end != '\0' || index < 0 || index >= size ||
+            seen[static_cast<std::size_t>(index)]) {
             return {};
         }
-        starts.push_back(*start);
+        seen[static_cast<std::size_t>(index)] = true;
+        UErrorCode namedStatus = U_ZERO_ERROR;
+        std::int32_t length = 0;
+        const UChar* named = ures_getStringByKey(era.get(), "named", &length, &namedStatus);
+        if (U_SUCCESS(namedStatus) &&
+            std::u16string_view(named, static_cast<std::size_t>(length)) == u"false" &&
+            !withTentative) {
+            continue;
+        }
+        EraRule rule;
+        rule.index = static_cast<int>(index);
+        if (auto start = RuleDate(era.get(), "start", field)) {
+            rule.date = *start;
+        } else if (auto last = RuleDate(era.get(), "end", field)) {
+            rule.date = *last;
+            rule.countsBack = true;
+        } else {
+            return {};
+        }
+        rule.dayNumber = AnyDayNumber(rule.date[0], rule.date[1], rule.date[2]);
+        rules.push_back(rule);
     }
-    return starts;
+    std::sort(rules.begin(), rules.end(),
+              [](const EraRule& a, const EraRule& b) { return a.index < b.index; });
+    // Only the first era may be counted backwards, up to the day before the next begins.
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (rules[i].countsBack
+                ? i != 0 || (rules.size() > 1 && rules[1].dayNumber != rules[0].dayNumber + 1)
+                : i > 0 && rules[i].dayNumber <= rules[i - 1].dayNumber) {
+            return {};
+        }
+    }
+    return rules;
 }
 
-std::vector<std::string> EraNames(const icu::Locale& locale) {
+std::string CalendarTypeOf(const icu::Locale& locale) {
+    std::array<char, 64> value{};
     UErrorCode status = U_ZERO_ERROR;
-    // The symbols of a formatter follow the calendar keyword of the locale; those built
-    // from the locale alone are always the Gregorian ones.
-    const icu::SimpleDateFormat format(icu::UnicodeString(u"G"), locale, status);
-    std::vector<std::string> names;
-    if (U_FAILURE(status)) {
-        return names;
+    const auto length = locale.getKeywordValue("calendar", value.data(),
+                                               static_cast<std::int32_t>(value.size()), status);
+    if (U_FAILURE(status) || length <= 0 || static_cast<std::size_t>(length) >= value.size()) {
+        return "gregorian";
     }
-    std::int32_t count = 0;
-    const icu::UnicodeString* eras = format.getDateFormatSymbols()->getEras(count);
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string name;
-        eras[i].toUTF8String(name);
-        names.push_back(std::move(name));
-    }
-    return names;
+    return std::string(value.data(), static_cast<std::size_t>(length));
+}
+
+// The abbreviated era names of the calendar in the locale's language; a calendar that the
+// locale's data does not name takes root's names, as ICU's symbols do.
+std::vector<std::string> EraNames(const icu::Locale& locale, const std::string& calendarType) {
+    const IcuLocaleData data(locale.getBaseName());
+    auto names = data.Strings({"calendar", calendarType.c_str(), "eras", "abbreviated"});
+    return names ? std::move(*names) : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -202,63 +204,48 @@ bool EraTableCalendar::EraYear(int year, int month, int day, int& out) const {
     return true;
 }
 
-std::vector<std::int32_t> IcuEraStarts(const std::string& icuLocaleId, EraSearch search) {
-    const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
-    if (locale.isBogus()) {
-        return {};
-    }
-    IcuDayReader reader(locale);
-    if (!reader.Ok()) {
-        return {};
-    }
-    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
-    const int lastEra = reader.Field(LastDay, UCAL_ERA);
-    if (firstEra < 0 || lastEra < 0) {
-        return {};
-    }
-    return search == EraSearch::EraRules ? StartsByEraRules(reader, firstEra, lastEra)
-                                         : StartsByHalving(reader, firstEra, lastEra);
-}
-
 std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId) {
     const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
     if (locale.isBogus()) {
         return nullptr;
     }
-    IcuDayReader reader(locale);
-    if (!reader.Ok()) {
+    const std::string calendarType = CalendarTypeOf(locale);
+    const std::vector<EraRule> rules = ReadEraRules(calendarType.c_str());
+    if (rules.empty()) {
         return nullptr;
     }
-    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
-    const int lastEra = reader.Field(LastDay, UCAL_ERA);
-    if (firstEra < 0 || lastEra < 0) {
-        return nullptr;
-    }
-    std::vector<std::int32_t> starts = StartsByEraRules(reader, firstEra, lastEra);
-    if (starts.empty()) {
-        starts = StartsByHalving(reader, firstEra, lastEra);
-    }
+    const std::vector<std::string> names = EraNames(locale, calendarType);
 
-    const std::vector<std::string> names = EraNames(locale);
     std::vector<EraSpan> spans;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::int32_t start = starts[i];
-        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : LastDay;
-        EraSpan span;
-        span.firstDay = start;
-        span.firstCivilYear = CivilYearOf(start);
-        const int era = reader.Field(start, UCAL_ERA);
-        span.eraYearAtStart = reader.Field(start, UCAL_YEAR);
-        if (span.firstCivilYear < 9999) {
-            const std::int32_t nextNewYear = *DayOf(span.firstCivilYear + 1, 1, 1);
-            if (nextNewYear <= end) {
-                span.yearStep = reader.Field(nextNewYear, UCAL_YEAR) - span.eraYearAtStart;
-            }
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const EraRule& rule = rules[i];
+        const std::int64_t begins = rule.countsBack ? FirstDay : rule.dayNumber;
+        const std::int64_t nextBegins =
+            i + 1 < rules.size() ? rules[i + 1].dayNumber : std::int64_t{FirstDay} + 10'000 * 366;
+        // An era that is over before our first day leaves no span; the earliest era that
+        // reaches into the range covers everything before it too, as in ICU's calendars.
+        if (nextBegins <= FirstDay) {
+            continue;
         }
-        if (era >= 0 && static_cast<std::size_t>(era) < names.size()) {
-            span.name = names[static_cast<std::size_t>(era)];
+        EraSpan span;
+        span.firstDay = spans.empty() ? FirstDay : static_cast<std::int32_t>(begins);
+        const std::chrono::year_month_day first{
+            std::chrono::sys_days{std::chrono::days{span.firstDay}}};
+        span.firstCivilYear = static_cast<int>(first.year());
+        if (rule.countsBack) {
+            span.eraYearAtStart = rule.date[0] - span.firstCivilYear + 1;
+            span.yearStep = -1;
+        } else {
+            span.eraYearAtStart = span.firstCivilYear - rule.date[0] + 1;
+            span.yearStep = 1;
+        }
+        if (static_cast<std::size_t>(rule.index) < names.size()) {
+            span.name = names[static_cast<std::size_t>(rule.index)];
         }
         spans.push_back(std::move(span));
+    }
+    if (spans.empty()) {
+        return nullptr;
     }
     return std::make_shared<const EraTableCalendar>(std::move(spans));
 }

@@ -1,6 +1,6 @@
-// The era calendar of a locale, read from ICU once into a table of eras and answered from
-// that table: the formatter asks for every era token, and an ICU calendar is neither cheap
-// to ask nor safe to share.
+// The era calendar of a locale, read from ICU's data once into a table of eras and answered
+// from that table: the formatter asks for every era token, and an ICU calendar is neither
+// cheap to ask nor safe to share.
 #pragma once
 
 #include <cstdint>
@@ -40,20 +40,17 @@ class EraTableCalendar final : public EraCalendar {
     std::vector<EraSpan> spans_;
 };
 
-enum class EraSearch {
-    EraRules,  // ask the calendar where each era begins, and prove each answer
-    Halving,   // find every change of the era field by halving the range
-};
-
-// The first days of the eras of the calendar that ICU gives icuLocaleId over 0001-01-01 …
-// 9999-12-31, days since 1970-01-01, the first being 0001-01-01 itself. Empty when ICU
-// cannot open the calendar, or with EraRules when an answer of the rules fails its proof.
-std::vector<std::int32_t> IcuEraStarts(const std::string& icuLocaleId, EraSearch search);
-
 // The eras of the calendar that ICU gives icuLocaleId ("ja_JP@calendar=japanese",
-// "zh_TW@calendar=roc", "en_US@calendar=gregorian"), named in that locale's language with
-// ICU's abbreviated era names ("昭和", "民國", "AD"). The calendar is taken as proleptic
-// Gregorian, as our dates are. Null when ICU cannot open the calendar.
+// "zh_TW@calendar=roc", "th_TH@calendar=buddhist", "en_US@calendar=gregorian"), named in that
+// locale's language with ICU's abbreviated era names ("昭和", "民國", "AD").
+//
+// Read from ICU's data, where its calendars read them: the first day (or, for an era counted
+// backwards, the last day) of every era from the supplemental calendar data, as year, month
+// and day of the proleptic Gregorian calendar, and the names from the locale's calendar
+// data. An era's year 1 is the year in which it begins, or for an era counted backwards the
+// year in which it ends. Eras marked tentative count only when ICU_ENABLE_TENTATIVE_ERA is
+// "true", as in ICU's Japanese calendar. Null when ICU has no eras for the calendar, or when
+// they are not in order.
 std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId);
 
 }  // namespace youbi

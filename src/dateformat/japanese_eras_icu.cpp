@@ -1,41 +1,31 @@
 #include "dateformat/japanese_eras_icu.h"
 
-#include <unicode/dtfmtsym.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-
 #include <chrono>
 #include <map>
 #include <string>
 
 #include "dateformat/era_calendar_icu.h"
+#include "dateformat/icu_locale_data.h"
 
 namespace youbi {
 namespace {
 
 constexpr const char* kJapaneseCalendar = "ja_JP@calendar=japanese";
+constexpr const char* kJapaneseLocale = "ja_JP";
 
 // The narrow era names of the Japanese locale, by era name: a Latin letter for the eras
-// since Meiji, the name itself for the older ones.
+// since Meiji, the name itself for the older ones. Read from the locale's calendar data, as
+// ICU's date symbols read them.
 std::map<std::string, std::string> NarrowNames() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::SimpleDateFormat format(icu::UnicodeString(u"G"),
-                                       icu::Locale::createFromName(kJapaneseCalendar), status);
+    const IcuLocaleData data(kJapaneseLocale);
+    const auto names = data.Strings({"calendar", "japanese", "eras", "abbreviated"});
+    const auto letters = data.Strings({"calendar", "japanese", "eras", "narrow"});
     std::map<std::string, std::string> narrow;
-    if (U_FAILURE(status)) {
+    if (!names || !letters) {
         return narrow;
     }
-    std::int32_t count = 0;
-    std::int32_t narrowCount = 0;
-    const icu::DateFormatSymbols* symbols = format.getDateFormatSymbols();
-    const icu::UnicodeString* names = symbols->getEras(count);
-    const icu::UnicodeString* letters = symbols->getNarrowEras(narrowCount);
-    for (std::int32_t i = 0; i < count && i < narrowCount; ++i) {
-        std::string name;
-        std::string letter;
-        names[i].toUTF8String(name);
-        letters[i].toUTF8String(letter);
-        narrow[name] = letter;
+    for (std::size_t i = 0; i < names->size() && i < letters->size(); ++i) {
+        narrow[(*names)[i]] = (*letters)[i];
     }
     return narrow;
 }

@@ -1,31 +1,24 @@
 #include "dateformat/locale_source_icu.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
 
 #include <array>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "calendar/date_time.h"
 #include "dateformat/era_calendar_icu.h"
 #include "dateformat/icu_date_pattern.h"
+#include "dateformat/icu_locale_data.h"
 
 namespace youbi {
 namespace {
 
 constexpr std::string_view DateFieldLetters = "yYurMLd";
 constexpr std::string_view TimeFieldLetters = "hHkKms";
-
-std::string Utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 std::string CalendarKeyword(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -90,14 +83,42 @@ std::string WithCalendar(const std::string& baseName, const std::string& calenda
     return baseName + "@calendar=" + calendar;
 }
 
-std::string Pattern(const icu::DateFormat* format) {
-    const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format);
-    if (simple == nullptr) {
-        return {};
+// The positions of ICU's DateTimePatterns: four time styles, full to short, then four
+// date styles.
+constexpr std::size_t ShortTimePattern = 3;
+constexpr std::size_t LongDatePattern = 5;
+constexpr std::size_t ShortDatePattern = 7;
+
+// The names of a calendar as ICU's date symbols find them: the calendar's own in the
+// locale's bundles, else the Gregorian ones, which is where root sends every other calendar.
+std::optional<std::vector<std::string>> CalendarNames(const IcuLocaleData& data,
+                                                      const std::string& calendar,
+                                                      std::vector<const char*> path) {
+    path.insert(path.begin(), {"calendar", calendar.c_str()});
+    if (calendar != "gregorian") {
+        if (auto names = data.Strings(path, false)) {
+            return names;
+        }
+        path[1] = "gregorian";
     }
-    icu::UnicodeString pattern;
-    simple->toPattern(pattern);
-    return Utf8(pattern);
+    return data.Strings(path);
+}
+
+// The date and time patterns of a calendar: its own in the locale's bundles, else the
+// generic calendar's there (root sends an era calendar's patterns to those), else root's.
+std::optional<std::vector<std::string>> CalendarPatterns(const IcuLocaleData& data,
+                                                         const std::string& calendar) {
+    if (calendar != "gregorian") {
+        for (const char* type : {calendar.c_str(), "generic"}) {
+            if (auto patterns = data.Strings({"calendar", type, "DateTimePatterns"}, false)) {
+                return patterns;
+            }
+        }
+        if (auto patterns = data.Strings({"calendar", calendar.c_str(), "DateTimePatterns"})) {
+            return patterns;
+        }
+    }
+    return data.Strings({"calendar", "gregorian", "DateTimePatterns"});
 }
 
 }  // namespace
@@ -198,62 +219,56 @@ IcuLocaleSource::IcuLocaleSource(std::string_view localeName) : icuId_(IcuLocale
     }
     if (known_) {
         const bool eraLayouts = requested == "japanese" || requested == "roc";
-        ReadLocaleData(WithCalendar(baseName, eraLayouts ? requested : "gregorian"));
+        ReadLocaleData(baseName, eraLayouts ? requested : "gregorian");
     }
     era_ = CreateIcuEraCalendar(WithCalendar(baseName, EraCalendarType(locale, requested)));
 }
 
-void IcuLocaleSource::ReadLocaleData(const std::string& patternLocaleId) {
-    const icu::Locale locale = icu::Locale::createFromName(patternLocaleId.c_str());
-    const std::unique_ptr<icu::DateFormat> shortDate(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
-    const std::unique_ptr<icu::DateFormat> longDate(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale));
-    const std::unique_ptr<icu::DateFormat> shortTime(
-        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
-    const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(shortDate.get());
-    if (simple == nullptr || longDate == nullptr || shortTime == nullptr) {
+void IcuLocaleSource::ReadLocaleData(const std::string& baseName, const std::string& calendar) {
+    const IcuLocaleData data(baseName.c_str());
+
+    // ICU numbers the days from Sunday = 0; the items from Monday = 1.
+    if (auto names = CalendarNames(data, calendar, {"dayNames", "format", "abbreviated"});
+        names && names->size() >= 7) {
+        for (int mondayBased = 1; mondayBased <= 7; ++mondayBased) {
+            items_[AbbrevDayNameItem(mondayBased)] = (*names)[mondayBased % 7];
+        }
+    }
+    if (auto names = CalendarNames(data, calendar, {"dayNames", "format", "wide"});
+        names && names->size() >= 7) {
+        for (int mondayBased = 1; mondayBased <= 7; ++mondayBased) {
+            items_[DayNameItem(mondayBased)] = (*names)[mondayBased % 7];
+        }
+    }
+    if (auto names = CalendarNames(data, calendar, {"monthNames", "format", "abbreviated"});
+        names && names->size() >= 12) {
+        for (int month = 1; month <= 12; ++month) {
+            items_[AbbrevMonthNameItem(month)] = (*names)[month - 1];
+        }
+    }
+    if (auto names = CalendarNames(data, calendar, {"monthNames", "format", "wide"});
+        names && names->size() >= 12) {
+        for (int month = 1; month <= 12; ++month) {
+            items_[MonthNameItem(month)] = (*names)[month - 1];
+        }
+    }
+    if (auto names = CalendarNames(data, calendar, {"AmPmMarkers"}); names && names->size() >= 2) {
+        items_[LocaleItem::LOCALE_S1159] = (*names)[0];
+        items_[LocaleItem::LOCALE_S2359] = (*names)[1];
+    }
+
+    const auto patterns = CalendarPatterns(data, calendar);
+    if (!patterns || patterns->size() <= ShortDatePattern) {
         return;
     }
-
-    // The formatter's symbols belong to its calendar; the month names of an era calendar
-    // are the same as the Gregorian ones in every locale that has one.
-    const icu::DateFormatSymbols& symbols = *simple->getDateFormatSymbols();
-    std::int32_t count = 0;
-    const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT,
-                                                          icu::DateFormatSymbols::ABBREVIATED);
-    // ICU numbers the days from Sunday = 1; the items from Monday = 1.
-    for (int mondayBased = 1; mondayBased <= 7 && count >= 8; ++mondayBased) {
-        items_[AbbrevDayNameItem(mondayBased)] = Utf8(names[mondayBased % 7 + 1]);
-    }
-    names =
-        symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
-    for (int mondayBased = 1; mondayBased <= 7 && count >= 8; ++mondayBased) {
-        items_[DayNameItem(mondayBased)] = Utf8(names[mondayBased % 7 + 1]);
-    }
-    names = symbols.getMonths(count, icu::DateFormatSymbols::FORMAT,
-                              icu::DateFormatSymbols::ABBREVIATED);
-    for (int month = 1; month <= 12 && count >= 12; ++month) {
-        items_[AbbrevMonthNameItem(month)] = Utf8(names[month - 1]);
-    }
-    names = symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
-    for (int month = 1; month <= 12 && count >= 12; ++month) {
-        items_[MonthNameItem(month)] = Utf8(names[month - 1]);
-    }
-    names = symbols.getAmPmStrings(count);
-    if (count >= 2) {
-        items_[LocaleItem::LOCALE_S1159] = Utf8(names[0]);
-        items_[LocaleItem::LOCALE_S2359] = Utf8(names[1]);
-    }
-
-    const std::string shortDatePattern = Pattern(shortDate.get());
+    const std::string& shortDatePattern = (*patterns)[ShortDatePattern];
     items_[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortDatePattern);
-    items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern(Pattern(longDate.get()));
+    items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern((*patterns)[LongDatePattern]);
     if (auto separator = IcuFieldSeparator(shortDatePattern, DateFieldLetters)) {
         items_[LocaleItem::LOCALE_SDATE] = std::move(*separator);
     }
 
-    const std::string shortTimePattern = Pattern(shortTime.get());
+    const std::string& shortTimePattern = (*patterns)[ShortTimePattern];
     if (auto separator = IcuFieldSeparator(shortTimePattern, TimeFieldLetters)) {
         items_[LocaleItem::LOCALE_STIME] = std::move(*separator);
     }

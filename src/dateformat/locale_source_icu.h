@@ -54,7 +54,7 @@ class IcuLocaleSource final : public LocaleItemSource {
     bool Known() const { return known_; }
 
   private:
-    void ReadLocaleData(const std::string& patternLocaleId);
+    void ReadLocaleData(const std::string& baseName, const std::string& calendar);
 
     std::string icuId_;
     bool known_ = false;

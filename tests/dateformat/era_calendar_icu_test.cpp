@@ -9,6 +9,7 @@
 #include <unicode/timezone.h>
 #include <unicode/ures.h>
 
+#include <cctype>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "dateformat/era_calendar_icu.h"
+#include "dateformat/support/era_search_icu.h"
 
 namespace youbi {
 namespace {
@@ -262,6 +264,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SearchRow>& info) { return info.param.name; });
 
 using std::chrono::year;
+
+// The table read from ICU's data against the one found by asking ICU's calendar: the same
+// eras, first days, era years, directions and names, for every calendar the program uses.
+class DataTableAgainstSearch : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DataTableAgainstSearch, GivesTheSameEras) {
+    const char* icuLocale = GetParam();
+    const auto read = CalendarOrSkip(icuLocale);
+    const auto searched = SearchIcuEraCalendar(icuLocale);
+    if (read == nullptr || searched == nullptr) {
+        GTEST_SKIP() << "ICU cannot open " << icuLocale;
+    }
+    const std::vector<EraSpan>& ours = read->Spans();
+    const std::vector<EraSpan>& reference = searched->Spans();
+    ASSERT_EQ(ours.size(), reference.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        EXPECT_EQ(ours[i].firstDay, reference[i].firstDay) << "era " << i;
+        EXPECT_EQ(ours[i].firstCivilYear, reference[i].firstCivilYear) << "era " << i;
+        EXPECT_EQ(ours[i].eraYearAtStart, reference[i].eraYearAtStart) << "era " << i;
+        EXPECT_EQ(ours[i].yearStep, reference[i].yearStep) << "era " << i;
+        EXPECT_EQ(ours[i].name, reference[i].name) << "era " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendars, DataTableAgainstSearch,
+                         ::testing::Values("ja_JP@calendar=japanese", "en_US@calendar=japanese",
+                                           "de_DE@calendar=japanese", "zh_TW@calendar=roc",
+                                           "en_US@calendar=roc", "th_TH@calendar=buddhist",
+                                           "ja_JP@calendar=gregorian", "en_US@calendar=gregorian",
+                                           "zh_CN@calendar=gregorian", "ko_KR@calendar=gregorian",
+                                           "sr_Latn_RS@calendar=gregorian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// Four Japanese eras begin, in ICU's data, on days that their month does not have (1278-02-29,
+// 1501-02-29, 1504-02-30, 1624-02-30); ICU's calendar starts them on the next month's first.
+TEST(EraTable, AnEraStartingOnADayThatItsMonthLacksBeginsOnTheNextFirst) {
+    const auto calendar = CalendarOrSkip("ja_JP@calendar=japanese");
+    IcuReference icu("ja_JP@calendar=japanese", true);
+    if (calendar == nullptr || !icu.Ok()) {
+        GTEST_SKIP() << "ICU has no Japanese calendar";
+    }
+    for (const year_month_day day :
+         {year{1278} / 2 / 28, year{1278} / 3 / 1, year{1501} / 2 / 28, year{1501} / 3 / 1,
+          year{1504} / 2 / 29, year{1504} / 3 / 1, year{1624} / 2 / 29, year{1624} / 3 / 1}) {
+        std::string expectedName;
+        int expectedYear = 0;
+        icu.At(day, expectedName, expectedYear);
+        std::string name;
+        int eraYear = 0;
+        const int y = static_cast<int>(day.year());
+        const int m = static_cast<int>(static_cast<unsigned>(day.month()));
+        const int d = static_cast<int>(static_cast<unsigned>(day.day()));
+        ASSERT_TRUE(calendar->EraName(y, m, d, name));
+        ASSERT_TRUE(calendar->EraYear(y, m, d, eraYear));
+        EXPECT_EQ(name, expectedName) << y << "-" << m << "-" << d;
+        EXPECT_EQ(eraYear, expectedYear) << y << "-" << m << "-" << d;
+    }
+}
 
 // From 1583 on ICU's own calendars are Gregorian, so they are compared unchanged, day by
 // day, over the years the program shows and well beyond.

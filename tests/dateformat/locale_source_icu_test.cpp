@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "dateformat/date_locale.h"
 #include "dateformat/date_pattern.h"
+#include "dateformat/icu_date_pattern.h"
 #include "dateformat/locale_source_icu.h"
 
 namespace youbi {
@@ -308,6 +312,114 @@ INSTANTIATE_TEST_SUITE_P(Locales, LayoutsRenderLikeIcu,
                                            "it_IT", "nl_NL", "pt_BR", "sv_SE", "pl_PL", "cs_CZ",
                                            "ru_RU", "el_GR", "tr_TR", "zh_CN", "zh_TW", "ko_KR",
                                            "vi_VN", "sr_RS@latin"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// Differential: the items read from ICU's resource data are the ones that ICU's own date
+// formatters and their symbols give: names, AM/PM, the converted short and long date
+// layouts and what is read from the short time pattern.
+struct FormatterItems {
+    std::map<LocaleItem, std::string> items;
+};
+
+std::string Utf8Of(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+FormatterItems ItemsOfIcuFormatters(const std::string& patternLocaleId) {
+    FormatterItems result;
+    const icu::Locale locale(patternLocaleId.c_str());
+    std::unique_ptr<icu::DateFormat> shortDate(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    std::unique_ptr<icu::DateFormat> longDate(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale));
+    std::unique_ptr<icu::DateFormat> shortTime(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    const auto* simpleDate = dynamic_cast<const icu::SimpleDateFormat*>(shortDate.get());
+    const auto* simpleLong = dynamic_cast<const icu::SimpleDateFormat*>(longDate.get());
+    const auto* simpleTime = dynamic_cast<const icu::SimpleDateFormat*>(shortTime.get());
+    if (simpleDate == nullptr || simpleLong == nullptr || simpleTime == nullptr) {
+        return result;
+    }
+    auto& items = result.items;
+    const icu::DateFormatSymbols& symbols = *simpleDate->getDateFormatSymbols();
+    std::int32_t count = 0;
+    const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT,
+                                                          icu::DateFormatSymbols::ABBREVIATED);
+    for (int mondayBased = 1; mondayBased <= 7 && count >= 8; ++mondayBased) {
+        items[AbbrevDayNameItem(mondayBased)] = Utf8Of(names[mondayBased % 7 + 1]);
+    }
+    names =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    for (int mondayBased = 1; mondayBased <= 7 && count >= 8; ++mondayBased) {
+        items[DayNameItem(mondayBased)] = Utf8Of(names[mondayBased % 7 + 1]);
+    }
+    names = symbols.getMonths(count, icu::DateFormatSymbols::FORMAT,
+                              icu::DateFormatSymbols::ABBREVIATED);
+    for (int month = 1; month <= 12 && count >= 12; ++month) {
+        items[AbbrevMonthNameItem(month)] = Utf8Of(names[month - 1]);
+    }
+    names = symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    for (int month = 1; month <= 12 && count >= 12; ++month) {
+        items[MonthNameItem(month)] = Utf8Of(names[month - 1]);
+    }
+    names = symbols.getAmPmStrings(count);
+    if (count >= 2) {
+        items[LocaleItem::LOCALE_S1159] = Utf8Of(names[0]);
+        items[LocaleItem::LOCALE_S2359] = Utf8Of(names[1]);
+    }
+    icu::UnicodeString pattern;
+    const std::string shortPattern = Utf8Of(simpleDate->toPattern(pattern));
+    items[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortPattern);
+    items[LocaleItem::LOCALE_SLONGDATE] =
+        ConvertIcuDatePattern(Utf8Of(simpleLong->toPattern(pattern)));
+    const std::string timePattern = Utf8Of(simpleTime->toPattern(pattern));
+    if (const auto hour = ReadIcuHourStyle(timePattern)) {
+        items[LocaleItem::LOCALE_ITIME] = hour->twentyFourHour ? "1" : "0";
+        items[LocaleItem::LOCALE_ITLZERO] = hour->leadingZero ? "1" : "0";
+        items[LocaleItem::LOCALE_ITIMEMARKPOSN] = hour->markerBeforeHour ? "1" : "0";
+    }
+    return result;
+}
+
+class ItemsLikeIcuFormatters : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ItemsLikeIcuFormatters, ForTheLocale) {
+    const char* name = GetParam();
+    const IcuLocaleSource source(name);
+    if (!source.Known()) {
+        GTEST_SKIP() << "ICU has no data for " << name;
+    }
+    const std::string calendar =
+        source.IcuId().find("@calendar=japanese") != std::string::npos ? "japanese"
+        : source.IcuId().find("@calendar=roc") != std::string::npos    ? "roc"
+                                                                       : "gregorian";
+    const icu::Locale base(source.IcuId().c_str());
+    const FormatterItems expected =
+        ItemsOfIcuFormatters(std::string(base.getBaseName()) + "@calendar=" + calendar);
+    ASSERT_FALSE(expected.items.empty());
+    for (const auto& [item, text] : expected.items) {
+        EXPECT_EQ(source.Item(item), text) << name << " item " << static_cast<int>(item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ItemsLikeIcuFormatters,
+                         ::testing::Values("ja_JP", "ja_JP@calendar=japanese", "en_US", "en_GB",
+                                           "en_IN", "de_DE", "de_AT", "de_CH", "fr_FR", "fr_CA",
+                                           "es_ES", "es_MX", "it_IT", "nl_NL", "pt_BR", "pt_PT",
+                                           "sv_SE", "pl_PL", "cs_CZ", "ru_RU", "uk_UA", "el_GR",
+                                           "tr_TR", "ar_EG", "he_IL", "hi_IN", "th_TH", "zh_CN",
+                                           "zh_TW", "zh_TW@calendar=roc", "zh_HK", "ko_KR", "vi_VN",
+                                           "sr_RS@latin", "sr_RS", "bem_ZM", "mk_MK"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
