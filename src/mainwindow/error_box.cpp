@@ -1,8 +1,9 @@
 #include "mainwindow/error_box.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include "info/system/executable_path.h"
 
 namespace youbi {
 
@@ -20,8 +21,8 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical,
-                    ApplicationTitleFromPath(QCoreApplication::applicationFilePath()), message,
-                    QMessageBox::Ok, owner);
+                    ApplicationTitleFromPath(QString::fromStdString(RunningExecutablePath())),
+                    message, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "info/shell/shell_shortcut.h"
+#include "info/shell/shell_texts.h"
 #include "info/shell/shell_win32_text.h"
 #include "info/system/path_rules.h"
 
@@ -63,8 +64,11 @@ void ThrowIfFailed(HRESULT code) {
 
 void CreateShortcut(const std::string& target, const std::string& folder,
                     const std::string& linkName) {
+    if (target.empty()) {
+        throw ShellError(ShellMessageText(ShellMessage::ProgramPathUnknown));
+    }
     if (folder.empty()) {
-        throw ShellError("The folder for the shortcut is unknown.");
+        throw ShellError(ShellMessageText(ShellMessage::NoShortcutFolder));
     }
     // The desktop always exists; Startup and SendTo may have been removed.
     const int created = SHCreateDirectoryExW(nullptr, WideFromUtf8(folder).c_str(), nullptr);

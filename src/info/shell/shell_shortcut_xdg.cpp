@@ -6,6 +6,7 @@
 #include "info/shell/atomic_file.h"
 #include "info/shell/desktop_entry.h"
 #include "info/shell/shell_shortcut.h"
+#include "info/shell/shell_texts.h"
 #include "info/system/path_rules.h"
 
 namespace youbi {
@@ -32,21 +33,28 @@ constexpr unsigned kLauncherMode = 0755;
 
 void CreateShortcut(const std::string& target, const std::string& folder,
                     const std::string& linkName) {
-    if (folder.empty()) {
-        throw ShellError("The folder for the shortcut is unknown.");
+    if (target.empty()) {
+        throw ShellError(ShellMessageText(ShellMessage::ProgramPathUnknown));
     }
-    const QString folderPath = QString::fromStdString(WithoutTrailingDelimiter(folder));
-    if (!folderPath.isEmpty() && !QDir().mkpath(folderPath)) {
-        throw ShellError("Cannot create the folder " + folderPath.toStdString() + ".");
+    // A desktop entry is UTF-8 throughout; desktops refuse a launcher whose Exec is not.
+    if (!IsUtf8(target)) {
+        throw ShellError(ShellMessageText(ShellMessage::PathNotForLauncher, target));
+    }
+    if (folder.empty()) {
+        throw ShellError(ShellMessageText(ShellMessage::NoShortcutFolder));
+    }
+    const std::string folderPath = WithoutTrailingDelimiter(folder);
+    if (!folderPath.empty() && !QDir().mkpath(QString::fromStdString(folderPath))) {
+        throw ShellError(ShellMessageText(ShellMessage::CannotCreateFolder, folderPath));
     }
 
     const DesktopLauncher launcher{BaseName(target), target, ShortcutArgument, FolderOfFile(target),
                                    IconBesideProgram(target)};
+    const std::string path = ShortcutPath(folder, linkName);
     try {
-        WriteFileAtomically(ShortcutPath(folder, linkName), DesktopLauncherText(launcher),
-                            kLauncherMode);
+        WriteFileAtomically(path, DesktopLauncherText(launcher), kLauncherMode);
     } catch (const FileWriteError& error) {
-        throw ShellError(error.what());
+        throw ShellError(ShellMessageText(ShellMessage::CannotWriteShortcut, path, error.Reason()));
     }
 }
 

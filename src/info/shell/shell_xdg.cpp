@@ -6,15 +6,23 @@
 #include <QStringList>
 
 #include "info/shell/shell_target.h"
+#include "info/shell/shell_texts.h"
 
 namespace youbi {
 
-QUrl ShellTargetUrl(const std::string& target) {
-    const QString text = QString::fromStdString(target);
-    if (HasUrlScheme(target)) {
-        return QUrl(text, QUrl::TolerantMode);
+QByteArray LocalFileUri(const std::string& path) {
+    if (IsUtf8(path)) {
+        return QUrl::fromLocalFile(QString::fromStdString(path)).toEncoded();
     }
-    return QUrl::fromLocalFile(text);
+    // The characters that QUrl leaves as they are in a path stay; every other byte is encoded.
+    return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/!$&'()*+,;=:@[]");
+}
+
+QUrl ShellTargetUrl(const std::string& target) {
+    if (HasUrlScheme(target)) {
+        return QUrl(QString::fromStdString(target), QUrl::TolerantMode);
+    }
+    return QUrl::fromEncoded(LocalFileUri(target), QUrl::StrictMode);
 }
 
 QDBusMessage ShowItemPropertiesMessage(const std::string& filePath) {
@@ -22,7 +30,7 @@ QDBusMessage ShowItemPropertiesMessage(const std::string& filePath) {
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
-    const QStringList uris{QUrl::fromLocalFile(QString::fromStdString(filePath)).toString()};
+    const QStringList uris{QString::fromLatin1(LocalFileUri(filePath))};
     message << uris << QString();
     return message;
 }

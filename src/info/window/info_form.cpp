@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include "info/shell/shell_shortcut.h"
+#include "info/shell/shell_texts.h"
+#include "info/system/executable_path.h"
 #include "info/system/path_rules.h"
 #include "info/system/system_texts.h"
 #include "info/window/desktop_taskbar.h"
@@ -50,15 +50,19 @@ PixelRect ToPixelRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-std::string ExecutablePath() {
-    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+// The path as the system gives it; every action on it reports an error when it is unknown,
+// rather than acting on an empty path.
+void RequireProgramPath(const std::string& executablePath) {
+    if (executablePath.empty()) {
+        throw ShellError(ShellMessageText(ShellMessage::ProgramPathUnknown));
+    }
 }
 
 }  // namespace
 
 InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
     InfoFormEnvironment environment;
-    environment.executablePath = ExecutablePath();
+    environment.executablePath = RunningExecutablePath();
     environment.homePageUrl = YOUBI_HOMEPAGE_URL;
     environment.mailAddress = YOUBI_MAIL_ADDRESS;
     environment.comment = YOUBI_COMMENT;
@@ -71,7 +75,10 @@ InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
         GetSpecialFolder(id, path);
     };
     environment.shell = MakePlatformShell(mainWindow);
-    const std::string title = ApplicationTitle(environment.executablePath);
+    std::string title = ApplicationTitle(environment.executablePath);
+    if (title.empty()) {
+        title = "youbi";
+    }
     environment.showError = [title](QWidget* parent, const std::string& message) {
         QMessageBox::critical(parent, QString::fromStdString(title),
                               QString::fromStdString(message));
@@ -332,6 +339,7 @@ void TInfoForm::lblMailClick() {
 }
 
 void TInfoForm::LblExeNameClick() {
+    RequireProgramPath(FEnvironment.executablePath);
     ShowFileProperties(*FEnvironment.shell, FEnvironment.executablePath);
 }
 
@@ -347,6 +355,7 @@ void TInfoForm::LblLaunchOnStartupClick(QObject* Sender) {
         return;
     }
     const std::string& target = FEnvironment.executablePath;
+    RequireProgramPath(target);
     std::string folder;
     FEnvironment.getSpecialFolder(folderId, folder);
     CreateShortcut(target, folder, BaseName(target));
@@ -357,6 +366,7 @@ void TInfoForm::LblOpenStartupClick(QObject* Sender) {
     if (Sender == LblOpenStartup) {
         FEnvironment.getSpecialFolder(SpecialFolder::Startup, folder);
     } else if (Sender == LblOpenFolderIn) {
+        RequireProgramPath(FEnvironment.executablePath);
         folder = DirectoryPart(FEnvironment.executablePath);
     } else if (Sender == LblOpenSendTo) {
         FEnvironment.getSpecialFolder(SpecialFolder::SendTo, folder);

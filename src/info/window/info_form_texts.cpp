@@ -64,7 +64,19 @@ std::string OsVersionText(std::string_view description) {
 
 std::string MailLink(std::string_view address, std::string_view exeFileName) {
     std::string name;
-    for (const char c : exeFileName) {
+    for (std::size_t i = 0; i < exeFileName.size(); ++i) {
+        const char c = exeFileName[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            continue;
+        }
+        // U+0080..U+009F, the C1 controls, are C2 80..C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < exeFileName.size() &&
+            static_cast<unsigned char>(exeFileName[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(exeFileName[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
         switch (c) {
             case '%':
                 name += "%25";

@@ -23,7 +23,9 @@ std::string OsVersionText(std::string_view description);
 
 // "MailTo:<address>?subject=from [<file name>] user". The file name is outside input, so the
 // characters that would end the subject or start another header ("%", "&", "#") are
-// percent-encoded; every other character, blanks and brackets included, goes in unchanged.
+// percent-encoded and control characters (CR, LF and the rest of C0, DEL, C1), which would
+// reach the mail's header line, are dropped; every other character, blanks and brackets
+// included, goes in unchanged.
 std::string MailLink(std::string_view address, std::string_view exeFileName);
 
 }  // namespace youbi

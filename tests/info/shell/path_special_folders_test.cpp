@@ -59,5 +59,22 @@ TEST_F(XdgFoldersTest, SendToDoesNotExistAndIsEmptyRatherThanTheRoot) {
     EXPECT_EQ(Folder(SpecialFolder::SendTo), "");
 }
 
+// Qt would answer "/Desktop" and the shortcut would create a folder at the root.
+TEST_F(XdgFoldersTest, WithoutAHomeFolderThereIsNoDesktopFolder) {
+    for (const char* home : {"", "relative/home"}) {
+        if (*home == '\0') {
+            unsetenv("HOME");
+        } else {
+            setenv("HOME", home, 1);
+        }
+        EXPECT_EQ(Folder(SpecialFolder::Desktop), "") << "HOME=" << home;
+        EXPECT_EQ(Folder(SpecialFolder::Startup), (config + "/autostart/").toStdString())
+            << "the configuration folder is named on its own";
+        unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(Folder(SpecialFolder::Startup), "") << "HOME=" << home;
+        setenv("XDG_CONFIG_HOME", config.toUtf8().constData(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace youbi

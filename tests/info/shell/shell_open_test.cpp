@@ -102,5 +102,31 @@ TEST(ShowItemPropertiesMessage, CallsTheFileManagerWithTheFilesUri) {
     EXPECT_EQ(message.arguments().at(1).toString(), "");
 }
 
+// A blank, kanji, "%" and "#": a raw address would be cut at "#" and read "%" as an escape.
+TEST(ShowItemPropertiesMessage, NamesTheFileByItsEncodedUri) {
+    const std::string path = "/opt/my tool/曜日 100%#1/youbi";
+    const QDBusMessage message = ShowItemPropertiesMessage(path);
+    ASSERT_EQ(message.arguments().size(), 2);
+    const QStringList uris = message.arguments().at(0).toStringList();
+    ASSERT_EQ(uris.size(), 1);
+    EXPECT_EQ(uris.front(), "file:///opt/my%20tool/%E6%9B%9C%E6%97%A5%20100%25%231/youbi");
+    EXPECT_EQ(uris.front().toLatin1(),
+              QUrl::fromLocalFile(QString::fromStdString(path)).toEncoded());
+    EXPECT_EQ(QUrl::fromEncoded(uris.front().toLatin1()).toLocalFile(),
+              QString::fromStdString(path));
+}
+
+// Linux lets a file name hold any bytes; QString would turn the stray ones into U+FFFD and
+// name a file that does not exist.
+TEST(LocalFileUri, KeepsTheBytesOfAPathThatIsNotUtf8) {
+    EXPECT_EQ(LocalFileUri("/opt/caf\xE9 #1/youbi"), "file:///opt/caf%E9%20%231/youbi");
+    EXPECT_EQ(ShellTargetUrl("/opt/caf\xE9/").toEncoded(), "file:///opt/caf%E9/");
+    EXPECT_EQ(ShowItemPropertiesMessage("/opt/caf\xE9/youbi").arguments().at(0).toStringList(),
+              QStringList{"file:///opt/caf%E9/youbi"});
+    const std::string tricky = "/opt/a!$&'()*+,;=:@[]~ é/b";
+    EXPECT_EQ(LocalFileUri(tricky), QUrl::fromLocalFile(QString::fromStdString(tricky)).toEncoded())
+        << "the same encoding as QUrl's for a UTF-8 path";
+}
+
 }  // namespace
 }  // namespace youbi

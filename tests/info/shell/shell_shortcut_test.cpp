@@ -12,6 +12,7 @@
 
 #include "info/shell/desktop_entry.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 
 namespace youbi {
 namespace {
@@ -135,6 +136,8 @@ TEST_F(ShortcutTest, FullDiskReportsTheReasonAndKeepsTheOldLauncher) {
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 1) << "a launcher that was not written was reported as made";
     EXPECT_NE(result.output.find(std::strerror(EFBIG)), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find((launcherPath()).toStdString()), std::string::npos)
+        << "the message names the launcher";
     EXPECT_EQ(ReadFile(launcherPath()), old.toStdString());
     EXPECT_EQ(Mode(launcherPath()), 0600u);
     EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
@@ -143,6 +146,65 @@ TEST_F(ShortcutTest, FullDiskReportsTheReasonAndKeepsTheOldLauncher) {
 TEST_F(ShortcutTest, UnknownFolderIsAnErrorNotTheRoot) {
     EXPECT_THROW(CreateShortcut(target(), "", "youbi"), ShellError);
     EXPECT_FALSE(QFile::exists("/youbi.desktop"));
+}
+
+// Without the program's path the launcher would be the hidden "<desktop>/.desktop" with an
+// empty Exec.
+TEST_F(ShortcutTest, AnUnknownProgramPathIsAnErrorAndWritesNothing) {
+    EXPECT_THROW(CreateShortcut("", desktop.toStdString(), ""), ShellError);
+    EXPECT_TRUE(desktopEntries().isEmpty());
+}
+
+// A desktop entry is UTF-8 throughout; GLib refuses one whose Exec is not ("Desktop file
+// didn't specify Exec field"), so such a launcher would be reported as made and never start.
+TEST_F(ShortcutTest, AProgramPathThatIsNotUtf8IsRefusedRatherThanWrittenBroken) {
+    const std::string program = root.path().toStdString() + "/caf\xE9/youbi";
+    try {
+        CreateShortcut(program, desktop.toStdString(), "youbi");
+        FAIL() << "no error";
+    } catch (const ShellError& error) {
+        EXPECT_NE(std::string(error.what()).find("UTF-8"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(desktopEntries().isEmpty());
+}
+
+TEST_F(ShortcutTest, MessagesFollowTheUsersLanguage) {
+    testing::ScopedEnvironment environment{"LC_ALL", "LC_MESSAGES", "LANG"};
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    const QString blocker = root.path() + "/blocker";
+    WriteFile(blocker, "not a folder");
+    const std::string impossible = (blocker + "/Desktop").toStdString();
+    struct Row {
+        const char* lang;
+        std::string noFolder;
+        std::string cannotCreate;
+    };
+    const Row rows[] = {
+        {"ja_JP.UTF-8",
+         "ショートカットを作るフォルダーがありません。ホームフォルダーが設定されていないか、"
+         "デスクトップにそのフォルダーがありません。",
+         "フォルダー " + impossible + " を作れません。"},
+        {"C",
+         "There is no folder for the shortcut: no home folder is set, or the desktop has no such "
+         "folder.",
+         "Cannot create the folder " + impossible + "."},
+    };
+    for (const Row& row : rows) {
+        setenv("LANG", row.lang, 1);
+        try {
+            CreateShortcut(target(), "", "youbi");
+            ADD_FAILURE() << "no error";
+        } catch (const ShellError& error) {
+            EXPECT_EQ(error.what(), row.noFolder) << row.lang;
+        }
+        try {
+            CreateShortcut(target(), impossible, "youbi");
+            ADD_FAILURE() << "no error";
+        } catch (const ShellError& error) {
+            EXPECT_EQ(error.what(), row.cannotCreate) << row.lang;
+        }
+    }
 }
 
 TEST(ShortcutPath, JoinsFolderAndNameWithOneDelimiter) {

@@ -1,6 +1,10 @@
 #include "info/window/info_form.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -12,11 +16,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "info/shell/desktop_entry.h"
+#include "info/shell/shell_shortcut.h"
 #include "info/support/fake_systems.h"
 
 namespace youbi {
@@ -424,6 +431,78 @@ TEST_F(InfoFormTest, ShortcutThatCannotBeWrittenShowsItsReasonAndTheWindowStaysO
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"blocker"});
+}
+
+// When the system does not tell where the program is, every action on its path says so
+// instead of opening "", asking for the properties of "" or writing "<desktop>/.desktop".
+TEST_F(InfoFormTest, AnUnknownProgramPathMakesEveryActionOnItAnError) {
+    InfoFormEnvironment environment = Environment();
+    environment.executablePath.clear();
+    auto form = std::make_unique<TInfoForm>(nullptr, std::move(environment));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_THROW(form->LblExeNameClick(), ShellError);
+    EXPECT_THROW(form->LblOpenStartupClick(form->LblOpenFolderIn), ShellError);
+    EXPECT_THROW(form->LblLaunchOnStartupClick(form->LblLaunchOnDesktop), ShellError);
+    QTest::mouseClick(form->LblLaunchOnDesktop, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1u) << "a click shows the error";
+    EXPECT_FALSE(errors[0].empty());
+    EXPECT_TRUE(shell->opened.empty());
+    EXPECT_TRUE(shell->properties.empty());
+    EXPECT_FALSE(QDir(QString::fromStdString(desktopFolder)).exists()) << "nothing was written";
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Linux allows a file name in another encoding; the path is carried as the system's bytes.
+TEST_F(InfoFormTest, AProgramPathThatIsNotUtf8IsCarriedAsItsBytes) {
+    programFolder = root.path().toStdString() + "/caf\xE9";
+    exeName = "youbi\xE9";
+    const std::string exePath = programFolder + "/" + exeName;
+    auto form = ShownForm();
+    EXPECT_EQ(form->LblExeName->text(), QString::fromUtf8("youbi\uFFFD"));
+    ASSERT_FALSE(versionQueries.empty());
+    EXPECT_EQ(versionQueries.back(), exePath) << "the version is read from the real file";
+
+    QTest::mouseClick(form->LblExeName, Qt::LeftButton);
+    EXPECT_EQ(shell->properties, std::vector<std::string>{exePath});
+    QTest::mouseClick(form->LblOpenFolderIn, Qt::LeftButton);
+    ASSERT_EQ(shell->opened.size(), 1u);
+    EXPECT_EQ(shell->opened[0].target, programFolder + "/");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The running program's own path, from a copy of this test program in a folder whose name is
+// not UTF-8, where QCoreApplication::applicationFilePath() comes back empty.
+TEST_F(InfoFormTest, DefaultEnvironmentFindsAProgramWhosePathIsNotUtf8) {
+    if (const char* expected = std::getenv("YOUBI_EXPECTED_PROGRAM_PATH")) {
+        // The copy, started by the test below with this test alone.
+        ASSERT_EQ(DefaultInfoFormEnvironment(nullptr).executablePath, std::string(expected));
+        return;
+    }
+    const std::string folder = root.path().toStdString() + "/caf\xE9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::string copy = folder + "/info_form_test";
+    {
+        std::ifstream in("/proc/self/exe", std::ios::binary);
+        std::ofstream out(copy, std::ios::binary);
+        out << in.rdbuf();
+    }
+    ASSERT_EQ(::chmod(copy.c_str(), 0755), 0);
+    std::string filter =
+        "--gtest_filter=InfoFormTest.DefaultEnvironmentFindsAProgramWhosePathIsNotUtf8";
+    std::string expected = "YOUBI_EXPECTED_PROGRAM_PATH=" + copy;
+    std::string platform = "QT_QPA_PLATFORM=offscreen";
+    char* argv[] = {copy.data(), filter.data(), nullptr};
+    char* envp[] = {expected.data(), platform.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, copy.c_str(), nullptr, nullptr, argv, envp), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy did not find its own path";
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    ::unlink(copy.c_str());
+    ::rmdir(folder.c_str());
 }
 
 TEST_F(InfoFormTest, SharedHandlersTellTheirLabelsApartBySender) {

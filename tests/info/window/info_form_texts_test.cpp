@@ -71,6 +71,13 @@ TEST(MailLink, CarriesTheProgramsNameInTheSubject) {
         {"a name cannot cut the subject", "a", "x#y", "MailTo:a?subject=from [x%23y] user"},
         {"a percent in a name is not an escape", "a", "100%25",
          "MailTo:a?subject=from [100%2525] user"},
+        {"CR and LF cannot start another header line", "a", "x\r\nBcc: b@c.d\r\n.exe",
+         "MailTo:a?subject=from [xBcc: b@c.d.exe] user"},
+        {"every other control character goes too", "a",
+         "a\tb\x1b[2J\x7f\xc2\x9b"
+         "c",
+         "MailTo:a?subject=from [ab[2Jc] user"},
+        {"a lone C2 lead byte is no control", "a", "\xc2\xa9x", "MailTo:a?subject=from [©x] user"},
     };
     for (const MailCase& row : cases) {
         EXPECT_EQ(MailLink(row.address, row.fileName), row.expected) << row.why;
