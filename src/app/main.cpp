@@ -3,14 +3,17 @@
 #include <QApplication>
 
 #include "app/font_config_preload.h"
+#include "app/unanswered_bus_guard.h"
 #include "dateformat/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_icon.h"
 
 int main(int argc, char** argv) {
+    youbi::UnansweredBusGuard buses;
     youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();
+    buses.Apply();
 
     QApplication application(argc, argv);
     fontConfig.Wait();

@@ -1,0 +1,16 @@
+// Without D-Bus there is no bus to wait for.
+#include "app/unanswered_bus_guard.h"
+
+namespace youbi {
+
+BusAnswer ProbeBus(const std::string&, std::chrono::milliseconds) {
+    return BusAnswer::NotProbed;
+}
+
+UnansweredBusGuard::UnansweredBusGuard() = default;
+
+UnansweredBusGuard::~UnansweredBusGuard() = default;
+
+void UnansweredBusGuard::Apply() {}
+
+}  // namespace youbi

@@ -1,0 +1,344 @@
+// The real program as a screen reader meets it: on a virtual X server with a session bus and
+// an accessibility bus of the test's own, its tree is read through AT-SPI (pyatspi, the
+// library screen readers use) and a label's "copy" action is run from there. And the program
+// still starts when a bus takes the connection but never answers.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/desktop.h"
+#include "support/x_client.h"
+
+namespace youbi::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kMainTitle = "曜日確認ツール";
+// Wednesday; the calendar of May 2024 starts on Sunday 28 April, the day start-up selects.
+const std::string kFixedClock = "2024-05-15 10:00:00";
+
+std::string ProgramPath() {
+    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
+        return path;
+    }
+    return YOUBI_E2E_PROGRAM;
+}
+
+// One object of the tree as atspi_tree.py prints it.
+struct Node {
+    int depth = 0;
+    std::string role;
+    std::string name;
+    std::vector<std::string> states;
+    std::vector<std::string> actions;
+
+    bool Has(const std::vector<std::string>& list, const std::string& item) const {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+    bool HasState(const std::string& state) const { return Has(states, state); }
+    bool HasAction(const std::string& action) const { return Has(actions, action); }
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) {
+        parts.push_back(part);
+    }
+    if (!text.empty() && text.back() == separator) {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+std::vector<Node> ParseTree(const std::string& output) {
+    std::vector<Node> nodes;
+    for (const std::string& line : Split(output, '\n')) {
+        const std::vector<std::string> fields = Split(line, '\t');
+        if (fields.size() != 5) {
+            continue;
+        }
+        nodes.push_back({std::atoi(fields[0].c_str()), fields[1], fields[2], Split(fields[3], ','),
+                         Split(fields[4], ',')});
+    }
+    return nodes;
+}
+
+// The folder for the buses' sockets: short, as socket paths must be, and private.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        char pattern[] = "/tmp/youbi-atspi-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~RuntimeFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A socket that takes connections and never says a word: the kernel completes each
+// connection into the backlog, and nothing ever reads it.
+class SilentBus {
+  public:
+    explicit SilentBus(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        listening_ = bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     listen(fd_, 64) == 0;
+    }
+    ~SilentBus() { close(fd_); }
+    bool listening() const { return listening_; }
+
+  private:
+    int fd_;
+    bool listening_ = false;
+};
+
+class YoubiProcess : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ =
+            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
+        std::filesystem::create_directories(folder_);
+        ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
+        ASSERT_TRUE(desktop_.start(folder_)) << desktop_.error();
+    }
+
+    void TearDown() override {
+        program_.stop();
+        desktop_.stop();
+    }
+
+    Environment BaseEnvironment() const {
+        Environment environment = desktop_.environment();
+        environment.set.insert(environment.set.end(),
+                               {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb",
+                                "XDG_RUNTIME_DIR=" + runtime_.path()});
+        environment.unset.insert(
+            environment.unset.end(),
+            {"LC_ALL", "LC_TIME", "LANGUAGE", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE",
+             "QT_QPA_PLATFORMTHEME", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"});
+        return environment;
+    }
+
+    // Starts youbi under the fixed clock and waits for its main window.
+    void StartProgram(Environment environment) {
+        const std::string libfaketime = YOUBI_LIBFAKETIME;
+        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
+        environment.set.insert(environment.set.end(),
+                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        log_ = folder_ + "/youbi.log";
+        ASSERT_TRUE(program_.start({ProgramPath()}, environment, log_)) << program_.error();
+        Window main = None;
+        ASSERT_TRUE(Desktop::waitFor(
+            [&] {
+                const auto windows = desktop_.x().windowsNamed(kMainTitle);
+                main = windows.empty() ? None : windows.front();
+                return main != None || !program_.running();
+            },
+            20s))
+            << "no window titled " << kMainTitle << " within 20 seconds" << Where("no-window");
+        ASSERT_NE(main, None) << "the program ended" << Where("ended");
+        main_ = main;
+    }
+
+    std::string Log() const {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string Where(const std::string& shot) {
+        return "\n  screenshot: " + desktop_.screenshot(shot) + "\n  program log: " + log_;
+    }
+
+    std::string folder_;
+    std::string log_;
+    RuntimeFolder runtime_;
+    Desktop desktop_;
+    ChildProcess program_;
+    Window main_ = None;
+};
+
+class ScreenReaderView : public YoubiProcess {
+  protected:
+    void SetUp() override {
+        YoubiProcess::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        busAddress_ = "unix:path=" + runtime_.path() + "/bus";
+        Environment busEnvironment = BaseEnvironment();
+        ASSERT_TRUE(bus_.start(
+            {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + busAddress_},
+            busEnvironment, folder_ + "/dbus.log"))
+            << bus_.error();
+        ASSERT_TRUE(Desktop::waitFor(
+            [&] { return std::filesystem::exists(runtime_.path() + "/bus"); }, 10s))
+            << "the session bus did not start (see " << folder_ << "/dbus.log)";
+
+        // What a desktop does when the user turns the screen reader on; it starts the
+        // accessibility bus (at-spi-bus-launcher) on the way.
+        const CommandResult enabled =
+            runCommand({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                        "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+                        "org.a11y.Status", "IsEnabled", "<true>"},
+                       ClientEnvironment(), 20s);
+        ASSERT_EQ(enabled.exitCode, 0) << "cannot switch accessibility on: " << enabled.errors;
+
+        Environment environment = BaseEnvironment();
+        environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+        StartProgram(environment);
+    }
+
+    void TearDown() override {
+        YoubiProcess::TearDown();
+        bus_.stop();
+    }
+
+    Environment ClientEnvironment() const {
+        Environment environment = BaseEnvironment();
+        environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+        return environment;
+    }
+
+    CommandResult Tree(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv = {"/usr/bin/python3", YOUBI_E2E_ATSPI_TREE};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return runCommand(argv, ClientEnvironment(), 60s);
+    }
+
+    std::vector<Node> Dump() {
+        const CommandResult result = Tree({"dump"});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return ParseTree(result.output);
+    }
+
+    static const Node* Find(const std::vector<Node>& nodes, const std::string& role,
+                            const std::string& name) {
+        for (const Node& node : nodes) {
+            if (node.role == role && node.name == name) {
+                return &node;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string busAddress_;
+    ChildProcess bus_;
+};
+
+TEST_F(ScreenReaderView, NamesRolesAndStatesOfTheWindowsObjects) {
+    const std::vector<Node> tree = Dump();
+    ASSERT_FALSE(tree.empty()) << "the tree is empty" << Where("tree");
+    struct Expected {
+        const char* why;
+        const char* role;
+        const char* name;
+    };
+    const Expected expected[] = {
+        {"the window says its title", "filler", "曜日確認ツール"},
+        {"the calendar is a table", "table", "カレンダー"},
+        {"a header cell says its weekday in full", "table column header", "日曜日"},
+        {"a day cell says its full date", "table cell", "2024年5月15日 水曜日"},
+        {"a neighbouring month's day says its own month", "table cell", "2024年4月28日 日曜日"},
+        {"a holiday says 祝日 and its name", "table cell", "2024年5月3日 金曜日 祝日 憲法記念日"},
+        {"the year grid is a table", "table", "年の一覧"},
+        {"a year cell says the year", "table cell", "2024年"},
+        {"the month grid is a table", "table", "月の一覧"},
+        {"a month cell says its month", "table cell", "5月"},
+        {"Label1 says its text", "label", "2024/04/28(Sun)"},
+        {"Label4 says its text", "label", "令和06年4月28日(日曜日)"},
+        {"an edit is named after its pattern", "text", "日付の書式1"},
+        {"a check box says its caption", "check box", "曜日を短縮英語表記にする"},
+        {"the Version button", "push button", "Version"},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_NE(Find(tree, e.role, e.name), nullptr)
+            << e.why << ": no " << e.role << " named \"" << e.name << "\"";
+    }
+
+    const Node* selected = Find(tree, "table cell", "2024年4月28日 日曜日");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->HasState("selected")) << "the start-up selection";
+    const Node* other = Find(tree, "table cell", "2024年5月15日 水曜日");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->HasState("selected"));
+
+    const Node* english = Find(tree, "check box", "曜日を短縮英語表記にする");
+    const Node* hints = Find(tree, "check box", "ヒントを表示する");
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(english->HasState("checked"));
+    EXPECT_FALSE(hints->HasState("checked"));
+
+    const Node* label = Find(tree, "label", "2024/04/28(Sun)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->HasAction("copy")) << "the label's actions do not include copy";
+    EXPECT_TRUE(label->HasState("focusable"));
+}
+
+TEST_F(ScreenReaderView, ALabelsCopyActionPutsItsTextOnTheClipboard) {
+    const std::string text = "<p id=\"d20240428\">2024/04/28(Sun)<ul>";
+    const CommandResult result = Tree({"do", "label", text, "copy"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors << Where("copy");
+    std::string seen;
+    EXPECT_TRUE(Desktop::waitFor(
+        [&] {
+            seen = desktop_.clipboard();
+            return seen == text;
+        },
+        5s))
+        << "the clipboard holds \"" << seen << "\"" << Where("copy");
+}
+
+class SilentBuses : public YoubiProcess {};
+
+TEST_F(SilentBuses, TheProgramStartsWhenTheSessionBusNeverAnswers) {
+    SilentBus silent(runtime_.path() + "/silent");
+    ASSERT_TRUE(silent.listening());
+    Environment environment = BaseEnvironment();
+    environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime_.path() + "/silent");
+    StartProgram(environment);
+    EXPECT_NE(Log().find("the session bus does not answer"), std::string::npos) << Log();
+}
+
+TEST_F(SilentBuses, TheProgramStartsWhenTheAccessibilityBusNeverAnswers) {
+    SilentBus silent(runtime_.path() + "/silent");
+    ASSERT_TRUE(silent.listening());
+    Environment environment = BaseEnvironment();
+    environment.set.push_back("AT_SPI_BUS_ADDRESS=unix:path=" + runtime_.path() + "/silent");
+    StartProgram(environment);
+    EXPECT_NE(Log().find("the accessibility bus in AT_SPI_BUS_ADDRESS does not answer"),
+              std::string::npos)
+        << Log();
+}
+
+}  // namespace
+}  // namespace youbi::e2e
