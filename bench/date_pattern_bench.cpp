@@ -1,7 +1,10 @@
 // The date pattern formatter on the five default patterns and "C", side by side with glibc
 // strftime, ICU's SimpleDateFormat and a hand-written writer of the same digits and names,
-// the floor of what any formatter can do. Every row reports heap allocations per call; a
-// second mode counts instructions per call (see CountInstructions).
+// the floor of what any formatter can do. The formatter is measured three ways: writing a
+// pattern compiled beforehand (youbi_write, what the window does on a date change), compiling
+// alone (youbi_compile) and both in one call (youbi_buffer, youbi_string). Every row reports
+// heap allocations per call; a second mode counts instructions per call (see
+// CountInstructions).
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
@@ -113,6 +116,33 @@ void YoubiBuffer(benchmark::State& state, const PatternRow& row, const DateLocal
         }
     }
     state.SetLabel(std::string(buffer.Text()));
+}
+
+void YoubiWrite(benchmark::State& state, const PatternRow& row, const DateLocaleTables& tables) {
+    const CompiledPattern compiled = CompilePattern(row.pattern, tables);
+    FormatBuffer buffer;
+    {
+        AllocationsPerCall counter(state);
+        for (auto _ : state) {
+            Keep(WritePattern(compiled, Value, buffer));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetLabel(std::string(buffer.Text()));
+}
+
+void YoubiCompile(benchmark::State& state, const PatternRow& row, const DateLocaleTables& tables) {
+    std::size_t steps = 0;
+    {
+        AllocationsPerCall counter(state);
+        for (auto _ : state) {
+            const CompiledPattern compiled = CompilePattern(row.pattern, tables);
+            Keep(compiled.Steps().Size());
+            benchmark::ClobberMemory();
+            steps = compiled.Steps().Size();
+        }
+    }
+    state.SetLabel(std::to_string(steps) + " steps");
 }
 
 // strftime gets its struct tm ready-made, a head start: the formatter decodes the date-time
@@ -331,6 +361,21 @@ constexpr int CountedCalls = 10'000;
     }
 }
 
+[[gnu::noinline]] void CountedYoubiWrite(const CompiledPattern& compiled, FormatBuffer& buffer) {
+    for (int i = 0; i < CountedCalls; ++i) {
+        Keep(WritePattern(compiled, Value, buffer));
+        benchmark::ClobberMemory();
+    }
+}
+
+[[gnu::noinline]] void CountedYoubiCompile(const PatternRow& row) {
+    for (int i = 0; i < CountedCalls; ++i) {
+        const CompiledPattern compiled = CompilePattern(row.pattern, HandBuilt());
+        Keep(compiled.Steps().Size());
+        benchmark::ClobberMemory();
+    }
+}
+
 [[gnu::noinline]] void CountedYoubiString(const PatternRow& row) {
     for (int i = 0; i < CountedCalls; ++i) {
         const std::string text = FormatDatePattern(HandBuilt(), row.pattern, Value);
@@ -365,6 +410,8 @@ int CountInstructions(std::string_view rowName) {
         const std::tm tm = ReadyTm();
         FormatBuffer buffer;
         CountedYoubiBuffer(row, buffer);
+        CountedYoubiWrite(CompilePattern(row.pattern, HandBuilt()), buffer);
+        CountedYoubiCompile(row);
         CountedYoubiString(row);
         CountedStrftime(row, tm);
         CountedFloor(i);
@@ -380,6 +427,10 @@ void RegisterAll() {
     for (int i = 0; i < static_cast<int>(std::size(Rows)); ++i) {
         const PatternRow& row = Rows[i];
         const std::string prefix = std::string(row.name) + "/";
+        benchmark::RegisterBenchmark((prefix + "youbi_write").c_str(), YoubiWrite, row,
+                                     HandBuilt());
+        benchmark::RegisterBenchmark((prefix + "youbi_compile").c_str(), YoubiCompile, row,
+                                     HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_string").c_str(), YoubiString, row,
                                      HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_buffer").c_str(), YoubiBuffer, row,

@@ -5,6 +5,9 @@
 // UTF-8 in and out; see code_page.h for how characters are counted and what happens to
 // invalid UTF-8.
 //
+// A pattern is compiled once (CompilePattern) and written for each date-time
+// (WritePattern); FormatDatePattern does both in one call.
+//
 // Choices worth knowing:
 // - The limit never splits a character: the first character that does not fit whole ends
 //   the output, so the text stays valid UTF-8; half a double-byte character would not.
@@ -22,6 +25,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "dateformat/compiled_pattern.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi {
@@ -44,8 +48,19 @@ struct FormatBuffer {
     std::string_view Text() const { return {reinterpret_cast<const char*>(data.data()), size}; }
 };
 
-// Formats into `out`, replacing what it held, and returns the number of UTF-8 bytes written.
-// Allocates nothing itself; only an era calendar that allocates does.
+// The steps of `pattern` for `tables`, which the result keeps a reference to: its names
+// and its era calendar are read at every write. An empty pattern is "C". Allocates nothing
+// unless the pattern is long.
+CompiledPattern CompilePattern(std::string_view pattern, const DateLocaleTables& tables);
+
+// Writes the compiled pattern for `value` into `out`, replacing what it held, and returns
+// the number of UTF-8 bytes written. Allocates nothing itself; only an era calendar that
+// allocates does.
+std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& out);
+
+std::string WritePattern(const CompiledPattern& compiled, DateTime value);
+
+// Compiles and writes in one call.
 std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
                                   DateTime value, FormatBuffer& out);
 

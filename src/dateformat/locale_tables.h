@@ -51,6 +51,9 @@ struct DateLocaleTables {
 
     // The locale's alternate calendar; null when it has none.
     std::shared_ptr<const EraCalendar> Era;
+
+    // The same texts and numbers, and the same era calendar object.
+    bool operator==(const DateLocaleTables&) const = default;
 };
 
 // The process-wide tables: loaded from the user's locale at start-up and on every settings

@@ -335,6 +335,36 @@ TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
     }
 }
 
+// A pattern compiled once and written for several date-times, half of them at midnight so
+// that "c" both writes and leaves out its time, gives what one call gives for each.
+TEST(PatternFuzz, ACompiledPatternWritesWhatOneCallGives) {
+    std::mt19937 random(Seed + 1);
+    DateLocaleTables japanese = testing::JapaneseTables();
+    japanese.LongDateLayout = "gg'元年' dddd, mmmm d, yyyy ampm t";
+    const DateLocaleTables tablesList[] = {japanese, testing::EnglishTables(),
+                                           testing::TraditionalChineseTables()};
+    FormatBuffer once;
+    FormatBuffer compiledBuffer;
+    for (int i = 0; i < Iterations / 4; ++i) {
+        const DateLocaleTables& tables = tablesList[i % std::size(tablesList)];
+        const std::string pattern = RandomPattern(random);
+        const CompiledPattern compiled = CompilePattern(pattern, tables);
+        for (int k = 0; k < 4; ++k) {
+            DateTime value = RandomDateTime(random);
+            if (k % 2 == 0) {
+                value = std::trunc(value);
+            }
+            WritePattern(compiled, value, compiledBuffer);
+            FormatDatePatternInto(tables, pattern, value, once);
+            ASSERT_EQ(compiledBuffer.Text(), once.Text())
+                << "pattern '" << pattern << "' at " << value;
+            ASSERT_EQ(compiledBuffer.codePageBytes, once.codePageBytes) << pattern;
+            ASSERT_EQ(compiledBuffer.Text(), ReferenceFormatter(tables, value).Format(pattern))
+                << "pattern '" << pattern << "' at " << value;
+        }
+    }
+}
+
 constexpr char IntegerAlphabet[] = " +-0123456789abcdefABCDEFxX$";
 
 TEST(IntegerFuzz, ParseIntegerOrGivesTheDefaultOrAConsistentValue) {

@@ -1,0 +1,77 @@
+// A date pattern compiled for one set of locale tables: the list of steps that writing it
+// takes, with every decision that depends only on the pattern and the tables already made.
+// CompilePattern (date_pattern.h) builds it, WritePattern follows it for each date-time.
+//
+// What the steps no longer need to know: quotes, run counts, which M is a minute, which H is
+// on the twelve-hour clock, which a-family form matched, the layouts (their steps are in
+// line), the separators and which characters outside quotes are dropped. What stays for the
+// writing: the date and time fields, the names (the English day-name option rewrites them in
+// place), the era calendar and the room left.
+#pragma once
+
+#include <cstdint>
+
+#include "dateformat/code_page.h"
+#include "dateformat/inline_vector.h"
+#include "dateformat/locale_tables.h"
+
+namespace youbi {
+
+enum class StepKind : std::uint8_t {
+    Literal,         // text: characters that all have the same size and width
+    HalfDayLetters,  // text: the pattern's own letters, the morning form then the afternoon one
+    TwoDigitYear,    // year mod 100
+    Year,
+    Month,
+    Day,
+    Hour,
+    TwelveHour,  // hour on the twelve-hour clock: 0 is 12, 13..23 are 1..11
+    Minute,
+    Second,
+    Millisecond,
+    ShortDayName,
+    LongDayName,
+    AbbrevMonthName,
+    FullMonthName,
+    HalfDayText,           // AmText or PmText
+    EraName,               // the era name as the calendar gives it
+    EraNameFirstChar,      // its first character
+    EraNameLastTwoOfFour,  // its last two characters when it has exactly four, else all
+    EraYear,
+    EraYearJapaneseLong,  // the era year unpadded, 元 for the first year
+    SkipUnlessTimeOfDay,  // skips `skip` steps when hour, minute and second are all zero
+};
+
+struct PatternStep {
+    StepKind kind;
+    std::uint8_t digits = 0;          // numbers: the least number of digits
+    std::uint8_t charBytes = 0;       // Literal: UTF-8 bytes of each character
+    std::uint8_t charWidth = 0;       // Literal: code-page bytes of each character
+    std::uint16_t size = 0;           // Literal: UTF-8 bytes; HalfDayLetters: bytes of each form
+    std::uint16_t codePageBytes = 0;  // Literal
+    std::uint32_t offset = 0;         // Literal, HalfDayLetters: where the text starts in Text()
+    std::uint32_t skip = 0;           // SkipUnlessTimeOfDay: the steps it skips
+};
+
+class CompiledPattern {
+  public:
+    // Names and the era calendar are read from `tables` at every write, so the compiled
+    // pattern must not outlive them.
+    explicit CompiledPattern(const DateLocaleTables& tables)
+        : tables_(&tables), page_(tables.AnsiCodePage) {}
+
+    const DateLocaleTables& Tables() const { return *tables_; }
+    const CodePage& Page() const { return page_; }
+    const InlineVector<PatternStep, 24>& Steps() const { return steps_; }
+    const char* Text() const { return text_.Data(); }
+
+  private:
+    friend class ProgramSink;
+
+    const DateLocaleTables* tables_;
+    CodePage page_;
+    InlineVector<PatternStep, 24> steps_;
+    InlineVector<char, 160> text_;  // the literals' converted text, one after the other
+};
+
+}  // namespace youbi

@@ -1,0 +1,542 @@
+// The rules of the pattern language. Each token family has one function here that holds
+// all of its rules; the level loop only finds the tokens.
+#include "dateformat/pattern_compiler.h"
+
+#include <algorithm>
+
+#include "dateformat/compiled_pattern.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/pattern_writer.h"
+
+namespace youbi {
+
+namespace {
+
+// The pattern itself is level 1 and a layout it expands level 2; a layout token inside a
+// layout would be level 3 and gives nothing, which also ends any self-reference.
+constexpr int kMaxDepth = 2;
+
+constexpr int kLanguageChinese = 4;
+constexpr int kLanguageJapanese = 17;
+constexpr int kSublanguageTraditionalChinese = 1;
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD, written for an invalid byte
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+        if (AsciiUpper(text[i]) != upperPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartsTwelveHourMarker(std::string_view text) {
+    return StartsWithNoCase(text, "AM/PM") || StartsWithNoCase(text, "A/P") ||
+           StartsWithNoCase(text, "AMPM");
+}
+
+// The forms of the a-family, in the order the rules try them.
+enum class AForm { AmPmLetters, APLetter, AmPmText, LongDay, ShortDay, Starter };
+
+// The forms differ in their second character, and the two starting "AM" in their third, so
+// one look at the second picks the only form that can match.
+AForm ReadAForm(std::string_view text) {
+    const auto at = [text](std::size_t i) { return i < text.size() ? AsciiUpper(text[i]) : '\0'; };
+    switch (at(1)) {
+        case 'M':
+            if (at(2) == '/' && at(3) == 'P' && at(4) == 'M') {
+                return AForm::AmPmLetters;
+            }
+            if (at(2) == 'P' && at(3) == 'M') {
+                return AForm::AmPmText;
+            }
+            break;
+        case '/':
+            if (at(2) == 'P') {
+                return AForm::APLetter;
+            }
+            break;
+        case 'A':
+            if (at(2) == 'A') {
+                return at(3) == 'A' ? AForm::LongDay : AForm::ShortDay;
+            }
+            break;
+        default:
+            break;
+    }
+    return AForm::Starter;
+}
+
+// The rest of one level's text and the little that the level remembers of what it has read.
+struct Level {
+    const char* p;
+    const char* end;
+    int depth;
+    // Set by an a-family marker or by the look-ahead of an H, for the rest of the level.
+    bool twelveHour = false;
+    // The last letter was an H, so that an M now is the minute.
+    bool afterHour = false;
+
+    bool AtEnd() const { return p == end; }
+    std::string_view Rest() const { return {p, static_cast<std::size_t>(end - p)}; }
+
+    // The count of a run whose starter was just read: it and the bytes equal to it after it,
+    // all consumed.
+    std::size_t Run(char starter) {
+        std::size_t count = 1;
+        while (p < end && *p == starter) {
+            ++p;
+            ++count;
+        }
+        return count;
+    }
+};
+
+}  // namespace
+
+// Stores the steps in a CompiledPattern. It also keeps count of the code-page bytes that the
+// steps so far write whatever the date: once they fill the output, nothing after them can
+// appear, which bounds the text a compiled pattern holds.
+class ProgramSink {
+  public:
+    explicit ProgramSink(CompiledPattern& out) : steps_(out.steps_), text_(out.text_) {}
+
+    bool Done() const { return certain_ >= MaxFormatBytes; }
+
+    void Literal(const char* text, std::size_t count, std::size_t charBytes,
+                 std::size_t charWidth) {
+        // The characters that start beyond the limit can never be written.
+        count = std::min(count, (MaxFormatBytes - certain_ + charWidth - 1) / charWidth);
+        // Characters of the same shape join the literal before, so that one step writes
+        // them and the cut stays a division.
+        const bool joins = steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
+                           steps_.Back().charBytes == charBytes &&
+                           steps_.Back().charWidth == charWidth;
+        if (!joins) {
+            PatternStep step{StepKind::Literal};
+            step.charBytes = static_cast<std::uint8_t>(charBytes);
+            step.charWidth = static_cast<std::uint8_t>(charWidth);
+            step.offset = static_cast<std::uint32_t>(text_.Size());
+            steps_.PushBack(step);
+        }
+        PatternStep& literal = steps_.Back();
+        literal.size = static_cast<std::uint16_t>(literal.size + count * charBytes);
+        literal.codePageBytes =
+            static_cast<std::uint16_t>(literal.codePageBytes + count * charWidth);
+        text_.Append(text, count * charBytes);
+        certain_ += count * charWidth;
+    }
+
+    void Field(StepKind kind, int digits) {
+        PatternStep step{kind};
+        step.digits = static_cast<std::uint8_t>(digits);
+        steps_.PushBack(step);
+        // Numbers write at least their digits, except an era year, which the era calendar
+        // may not give; names may be empty.
+        if (kind >= StepKind::TwoDigitYear && kind <= StepKind::Millisecond) {
+            certain_ += static_cast<std::size_t>(digits);
+        }
+    }
+
+    void HalfDayLetters(const char* morning, const char* afternoon, std::size_t size) {
+        PatternStep step{StepKind::HalfDayLetters};
+        step.size = static_cast<std::uint16_t>(size);
+        step.offset = static_cast<std::uint32_t>(text_.Size());
+        steps_.PushBack(step);
+        text_.Append(morning, size);
+        text_.Append(afternoon, size);
+        certain_ += size;
+    }
+
+    // What the skip may leave out is not certain, so it counts only while it lasts, and no
+    // literal after it joins one of its own.
+    void BeginUnlessTimeOfDay() {
+        skip_ = steps_.Size();
+        steps_.PushBack(PatternStep{StepKind::SkipUnlessTimeOfDay});
+        certainBeforeSkip_ = certain_;
+    }
+    void EndUnlessTimeOfDay() {
+        steps_[skip_].skip = static_cast<std::uint32_t>(steps_.Size() - skip_ - 1);
+        certain_ = certainBeforeSkip_;
+        joinFrom_ = steps_.Size();
+    }
+
+  private:
+    InlineVector<PatternStep, 24>& steps_;
+    InlineVector<char, 160>& text_;
+    std::size_t certain_ = 0;
+    std::size_t certainBeforeSkip_ = 0;
+    std::size_t skip_ = 0;
+    std::size_t joinFrom_ = 0;  // the first step that a new literal may join
+};
+
+template <typename Sink>
+class PatternCompiler {
+  public:
+    PatternCompiler(const DateLocaleTables& tables, const CodePage& page, Sink& sink)
+        : tables_(tables), page_(page), sink_(sink) {}
+
+    void Compile(std::string_view pattern) {
+        CompileLevel(pattern.empty() ? std::string_view("C") : pattern, 1);
+    }
+
+  private:
+    void CompileLevel(std::string_view text, int depth);
+
+    // One function per token family.
+    void Year(std::size_t count);
+    void MonthOrMinute(std::size_t count, bool afterHour);
+    void Minute(std::size_t count);
+    void Day(std::size_t count, int depth);
+    void EraName(std::size_t count);
+    void EraYear(std::size_t count);
+    void Hour(std::size_t count, Level& level);
+    void Second(std::size_t count);
+    void Millisecond(std::size_t count);
+    void TimeLayout(std::size_t count, int depth);
+    void DateAndTime(int depth);
+    void AFamily(Level& level);
+    void Separator(char separator);
+    void Quoted(Level& level, char quote);
+    void NonAscii(Level& level);
+
+    // A layout of the tables as a nested level, when the nesting allows another.
+    void Layout(std::string_view layout, int depth) {
+        if (depth < kMaxDepth) {
+            CompileLevel(layout, depth + 1);
+        }
+    }
+
+    // Text to copy, converted: ASCII as it is, other characters measured in the code page
+    // and invalid bytes as U+FFFD.
+    void LiteralText(std::string_view text);
+
+    const DateLocaleTables& tables_;
+    const CodePage& page_;
+    Sink& sink_;
+};
+
+template <typename Sink>
+void PatternCompiler<Sink>::CompileLevel(std::string_view text, int depth) {
+    Level level{text.data(), text.data() + text.size(), depth};
+    while (!level.AtEnd() && !sink_.Done()) {
+        const char starter = *level.p++;
+        // The minute rule looks at the letter before this one. Every letter counts, also one
+        // that is only copied; other characters leave the rule as it is.
+        const bool afterHour = level.afterHour;
+        if (IsAsciiLetter(starter)) {
+            level.afterHour = AsciiUpper(starter) == 'H';
+        }
+        switch (starter) {
+            case 'Y':
+            case 'y':
+                Year(level.Run(starter));
+                break;
+            case 'M':
+            case 'm':
+                MonthOrMinute(level.Run(starter), afterHour);
+                break;
+            case 'N':
+            case 'n':
+                Minute(level.Run(starter));
+                break;
+            case 'D':
+            case 'd':
+                Day(level.Run(starter), depth);
+                break;
+            case 'G':
+            case 'g':
+                EraName(level.Run(starter));
+                break;
+            case 'E':
+            case 'e':
+                EraYear(level.Run(starter));
+                break;
+            case 'H':
+            case 'h':
+                Hour(level.Run(starter), level);
+                break;
+            case 'S':
+            case 's':
+                Second(level.Run(starter));
+                break;
+            case 'Z':
+            case 'z':
+                Millisecond(level.Run(starter));
+                break;
+            case 'T':
+            case 't':
+                TimeLayout(level.Run(starter), depth);
+                break;
+            case 'C':
+            case 'c':
+                level.Run(starter);
+                DateAndTime(depth);
+                break;
+            case 'A':
+            case 'a':
+                AFamily(level);
+                break;
+            case '/':
+                Separator(tables_.DateSeparatorChar);
+                break;
+            case ':':
+                Separator(tables_.TimeSeparatorChar);
+                break;
+            case '\'':
+            case '"':
+                Quoted(level, starter);
+                break;
+            default:
+                if (static_cast<unsigned char>(starter) >= 0x80) {
+                    --level.p;
+                    NonAscii(level);
+                } else {
+                    // Any other ASCII character is copied, in the case it was written.
+                    sink_.Literal(&starter, 1, 1, 1);
+                }
+                break;
+        }
+    }
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::Year(std::size_t count) {
+    if (count <= 2) {
+        sink_.Field(StepKind::TwoDigitYear, 2);
+    } else {
+        sink_.Field(StepKind::Year, 4);
+    }
+}
+
+// M right after an H (only non-letters between) is the minute, whatever its count.
+template <typename Sink>
+void PatternCompiler<Sink>::MonthOrMinute(std::size_t count, bool afterHour) {
+    if (afterHour) {
+        Minute(count);
+    } else if (count <= 2) {
+        sink_.Field(StepKind::Month, static_cast<int>(count));
+    } else {
+        sink_.Field(count == 3 ? StepKind::AbbrevMonthName : StepKind::FullMonthName, 0);
+    }
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::Minute(std::size_t count) {
+    sink_.Field(StepKind::Minute, count == 1 ? 1 : 2);
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::Day(std::size_t count, int depth) {
+    if (count <= 2) {
+        sink_.Field(StepKind::Day, static_cast<int>(count));
+    } else if (count == 3) {
+        sink_.Field(StepKind::ShortDayName, 0);
+    } else if (count == 4) {
+        sink_.Field(StepKind::LongDayName, 0);
+    } else {
+        Layout(count == 5 ? tables_.ShortDateLayout : tables_.LongDateLayout, depth);
+    }
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::EraName(std::size_t count) {
+    StepKind kind = StepKind::EraName;
+    if (count == 1 && tables_.LocaleLanguage == kLanguageJapanese) {
+        kind = StepKind::EraNameFirstChar;
+    } else if (count == 1 && tables_.LocaleLanguage == kLanguageChinese &&
+               tables_.LocaleSublanguage == kSublanguageTraditionalChinese) {
+        kind = StepKind::EraNameLastTwoOfFour;
+    }
+    sink_.Field(kind, 0);
+}
+
+// Era years are numbers like any other and never cut: "e" gives at least one digit, "ee" at
+// least two, so that a Republic year 113 or a Western era year 2024 stays whole; "eee" and
+// longer give the year unpadded, and 元 for the first year of an era when the locale's
+// language is Japanese.
+template <typename Sink>
+void PatternCompiler<Sink>::EraYear(std::size_t count) {
+    const bool japaneseLong = count >= 3 && tables_.LocaleLanguage == kLanguageJapanese;
+    sink_.Field(japaneseLong ? StepKind::EraYearJapaneseLong : StepKind::EraYear,
+                count == 2 ? 2 : 1);
+}
+
+// An H is on the twelve-hour clock once an a-family marker has been seen in the level, or
+// when one follows it before the next H, outside quotes.
+template <typename Sink>
+void PatternCompiler<Sink>::Hour(std::size_t count, Level& level) {
+    if (!level.twelveHour) {
+        bool inQuotes = false;
+        for (const char* p = level.p; p < level.end; ++p) {
+            const char c = *p;
+            if (c == '\'' || c == '"') {
+                inQuotes = !inQuotes;
+            } else if (c == 'h' || c == 'H') {
+                break;
+            } else if (!inQuotes && (c == 'a' || c == 'A')) {
+                level.twelveHour =
+                    StartsTwelveHourMarker({p, static_cast<std::size_t>(level.end - p)});
+                break;
+            }
+        }
+    }
+    sink_.Field(level.twelveHour ? StepKind::TwelveHour : StepKind::Hour, count == 1 ? 1 : 2);
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::Second(std::size_t count) {
+    sink_.Field(StepKind::Second, count == 1 ? 1 : 2);
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::Millisecond(std::size_t count) {
+    sink_.Field(StepKind::Millisecond, count >= 3 ? 3 : static_cast<int>(count));
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::TimeLayout(std::size_t count, int depth) {
+    Layout(count == 1 ? tables_.ShortTimeLayout : tables_.LongTimeLayout, depth);
+}
+
+// The short date, then, unless hour, minute and second are all zero, a blank and the long
+// time. Milliseconds do not count.
+template <typename Sink>
+void PatternCompiler<Sink>::DateAndTime(int depth) {
+    // Inside a layout the whole token gives nothing, its blank included.
+    if (depth >= kMaxDepth) {
+        return;
+    }
+    Layout(tables_.ShortDateLayout, depth);
+    if (sink_.Done()) {
+        return;
+    }
+    sink_.BeginUnlessTimeOfDay();
+    sink_.Literal(" ", 1, 1, 1);
+    Layout(tables_.LongTimeLayout, depth);
+    sink_.EndUnlessTimeOfDay();
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::AFamily(Level& level) {
+    const char* const a = level.p - 1;
+    switch (ReadAForm({a, static_cast<std::size_t>(level.end - a)})) {
+        case AForm::AmPmLetters:
+            // The pattern's own letters in the case written: its first two in the morning,
+            // its fourth and fifth in the afternoon.
+            sink_.HalfDayLetters(a, a + 3, 2);
+            level.twelveHour = true;
+            level.p = a + 5;
+            break;
+        case AForm::APLetter:
+            sink_.HalfDayLetters(a, a + 2, 1);
+            level.twelveHour = true;
+            level.p = a + 3;
+            break;
+        case AForm::AmPmText:
+            sink_.Field(StepKind::HalfDayText, 0);
+            level.twelveHour = true;
+            level.p = a + 4;
+            break;
+        case AForm::LongDay:
+            sink_.Field(StepKind::LongDayName, 0);
+            level.p = a + 4;
+            break;
+        case AForm::ShortDay:
+            sink_.Field(StepKind::ShortDayName, 0);
+            level.p = a + 3;
+            break;
+        case AForm::Starter:
+            sink_.Literal(a, 1, 1, 1);
+            break;
+    }
+}
+
+// The locale's separator byte; the zero byte writes nothing.
+template <typename Sink>
+void PatternCompiler<Sink>::Separator(char separator) {
+    if (separator != '\0') {
+        LiteralText({&separator, 1});
+    }
+}
+
+// Everything up to the same quote again, or to the end of the level, copied; the closing
+// quote is consumed. Quoting keeps double-byte characters.
+template <typename Sink>
+void PatternCompiler<Sink>::Quoted(Level& level, char quote) {
+    const char* close = level.p;
+    while (close < level.end && *close != quote) {
+        ++close;
+    }
+    LiteralText({level.p, static_cast<std::size_t>(close - level.p)});
+    level.p = close < level.end ? close + 1 : level.end;
+}
+
+// A character beyond ASCII outside quotes: a double-byte one is dropped, which also ends the
+// minute rule; any other is copied.
+template <typename Sink>
+void PatternCompiler<Sink>::NonAscii(Level& level) {
+    const Utf8Char ch = DecodeUtf8(level.Rest());
+    const std::string_view bytes{level.p, ch.size};
+    level.p += ch.size;
+    if (page_.CharBytes(ch) == 2) {
+        level.afterHour = false;
+        return;
+    }
+    LiteralText(bytes);
+}
+
+template <typename Sink>
+void PatternCompiler<Sink>::LiteralText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && !sink_.Done()) {
+        const std::size_t ascii = i;
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        }
+        if (i > ascii) {
+            sink_.Literal(text.data() + ascii, i - ascii, 1, 1);
+            continue;
+        }
+        const Utf8Char ch = DecodeUtf8(text.substr(i));
+        const auto width = static_cast<std::size_t>(page_.CharBytes(ch));
+        if (ch.valid) {
+            sink_.Literal(text.data() + i, 1, ch.size, width);
+        } else {
+            sink_.Literal(kReplacement, 1, 3, width);
+        }
+        i += ch.size;
+    }
+}
+
+template <typename Sink>
+void CompilePatternInto(std::string_view pattern, const DateLocaleTables& tables,
+                        const CodePage& page, Sink& sink) {
+    PatternCompiler<Sink>(tables, page, sink).Compile(pattern);
+}
+
+template void CompilePatternInto<DirectSink>(std::string_view, const DateLocaleTables&,
+                                             const CodePage&, DirectSink&);
+template void CompilePatternInto<ProgramSink>(std::string_view, const DateLocaleTables&,
+                                              const CodePage&, ProgramSink&);
+
+CompiledPattern CompilePattern(std::string_view pattern, const DateLocaleTables& tables) {
+    CompiledPattern compiled(tables);
+    ProgramSink sink(compiled);
+    CompilePatternInto(pattern, tables, compiled.Page(), sink);
+    return compiled;
+}
+
+}  // namespace youbi
