@@ -26,6 +26,7 @@
 #include "mainwindow/cell_speech.h"
 #include "mainwindow/date_entry.h"
 #include "mainwindow/date_jump.h"
+#include "mainwindow/date_text_patterns.h"
 #include "mainwindow/error_box.h"
 #include "mainwindow/grid_paint_rules.h"
 #include "mainwindow/page_control_style.h"
@@ -73,7 +74,8 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     : QWidget(parent),
       ui(std::make_unique<Ui::MainForm>()),
       FClock(clock ? std::move(clock) : ClockFunction(ReadLocalClock)),
-      FClipboard(clipboard ? std::move(clipboard) : std::make_shared<SystemClipboard>()) {
+      FClipboard(clipboard ? std::move(clipboard) : std::make_shared<SystemClipboard>()),
+      FDatePatterns(std::make_unique<DateTextPatterns>()) {
     setFont(WindowFont());
     ui->setupUi(this);
     setFixedSize(ClientWidth, ClientHeight);
@@ -293,9 +295,13 @@ void TMainForm::ApplyOptions() {
 }
 
 void TMainForm::UpdateDateTexts() {
+    // Only a pattern whose text changed is compiled again.
     for (int n = 0; n < 5; ++n) {
-        const std::string pattern = Edits[n]->text().toStdString();
-        Labels[n]->setCaption(QString::fromStdString(FormatDatePattern(pattern, FSelectedDate)));
+        FDatePatterns->SetPattern(n, Edits[n]->text().toStdString());
+    }
+    const auto texts = FDatePatterns->Texts(FSelectedDate);
+    for (int n = 0; n < 5; ++n) {
+        Labels[n]->setCaption(QString::fromStdString(texts[n]));
     }
 }
 

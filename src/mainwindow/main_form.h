@@ -23,6 +23,7 @@ class MainForm;
 namespace youbi {
 
 class AccelLabel;
+class DateTextPatterns;
 class StringGrid;
 class TextClipboard;
 struct DrawCellState;
@@ -101,6 +102,7 @@ class TMainForm : public QWidget {
     std::unique_ptr<TCalendar> FCalendar;
     DateTime FSelectedDate = 0;
     DayNameTable FSavedDayNames;
+    std::unique_ptr<DateTextPatterns> FDatePatterns;
     bool FShowHint = true;
     bool FShowHolidays = true;
     bool FPlaced = false;
