@@ -41,6 +41,11 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
     } else {
         used.assign(patterns.begin(), patterns.end());
     }
+    // Each pattern is compiled once and written for every line.
+    std::vector<CompiledPattern> compiled;
+    for (const std::string_view pattern : used) {
+        compiled.push_back(CompilePattern(pattern, tables));
+    }
 
     OutputBuffer out(output);
     LineReader reader(inputFd);
@@ -69,10 +74,10 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
         if (status == LineReader::Status::TooLong) {
             problem = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
         } else if (ReadBulkLine(line, eras, value, problem)) {
-            for (std::size_t i = 0; i < used.size(); ++i) {
-                FormatDatePatternInto(tables, used[i], value, text);
+            for (std::size_t i = 0; i < compiled.size(); ++i) {
+                WritePattern(compiled[i], value, text);
                 out.Append(text.Text());
-                out.Append(i + 1 < used.size() ? '\t' : '\n');
+                out.Append(i + 1 < compiled.size() ? '\t' : '\n');
             }
             if (out.Failed()) {
                 break;
