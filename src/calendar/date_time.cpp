@@ -65,10 +65,13 @@ bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, Dat
         day > MonthLength(year, month)) {
         return false;
     }
-    std::int64_t dayOfYear = day;
-    for (std::uint16_t m = 1; m < month; ++m) {
-        dayOfYear += MonthLength(year, m);
-    }
+    // The days of the months before `month`, so that encoding needs no walk over the months:
+    // youbi-format --dates-from encodes a date per line.
+    static constexpr std::int64_t kDaysBefore[2][12] = {
+        {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
+        {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
+    };
+    const std::int64_t dayOfYear = kDaysBefore[IsLeap(year) ? 1 : 0][month - 1] + day;
     const std::int64_t i = year - 1;
     const std::int64_t serial = i * 365 + i / 4 - i / 100 + i / 400 + dayOfYear - EpochDayNumber;
     result = static_cast<DateTime>(serial);

@@ -21,22 +21,30 @@ bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
     while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) {
         line.remove_suffix(1);
     }
-    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+    // YYYY-MM-DD has no room for a time after it; it needs no look for one.
+    const bool iso = line.size() == 10 && line[4] == '-' && line[7] == '-';
+    // One look from the end finds the last blank and whether a colon follows it: a time is
+    // the last word and the only one with a colon, as no form of a date has one.
+    std::size_t blank = iso ? 0 : line.size();
+    bool colon = false;
+    while (blank > 0 && !IsBlank(line[blank - 1])) {
+        colon = colon || line[blank - 1] == ':';
+        --blank;
+    }
+    if (line.empty()) {
         problem = "empty line";
         return false;
     }
-    // A time is the last word and the only one with a colon: no form of a date has one.
     std::optional<TimeOfDay> time;
-    const std::size_t blank = line.find_last_of(" \t");
-    if (blank != std::string_view::npos && line.find(':', blank + 1) != std::string_view::npos) {
-        const std::string_view timeText = line.substr(blank + 1);
+    if (blank > 0 && colon) {
+        const std::string_view timeText = line.substr(blank);
         TimeOfDay parsed{};
         if (!ParseTimeValue(timeText, parsed, problem)) {
             problem = "invalid time " + QuoteForMessage(timeText) + ": " + problem;
             return false;
         }
         time = parsed;
-        line = line.substr(0, blank);
+        line = line.substr(0, blank - 1);
     }
     CivilDate date{};
     DateTextProblem fault;

@@ -6,6 +6,22 @@
 #include "cli/read_bytes.h"
 
 namespace youbi {
+namespace {
+
+// Most lines are a date of a dozen bytes: a plain look at the first bytes beats the call of
+// memchr, which takes over for longer lines.
+const char* FindNewline(const char* from, const char* end) {
+    const char* const shortEnd = end - from > 32 ? from + 32 : end;
+    for (const char* p = from; p != shortEnd; ++p) {
+        if (*p == '\n') {
+            return p;
+        }
+    }
+    return static_cast<const char*>(
+        std::memchr(shortEnd, '\n', static_cast<std::size_t>(end - shortEnd)));
+}
+
+}  // namespace
 
 bool LineReader::Fill() {
     if (ended_) {
@@ -37,10 +53,9 @@ LineReader::Status LineReader::Next(std::string_view& line) {
     bool skipping = false;  // inside a line too long to keep
     std::size_t searched = begin_;
     for (;;) {
-        const void* found = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
+        const char* found = FindNewline(buffer_.data() + searched, buffer_.data() + end_);
         if (found != nullptr) {
-            const auto at =
-                static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+            const auto at = static_cast<std::size_t>(found - buffer_.data());
             const std::size_t start = begin_;
             begin_ = at + 1;
             if (skipping || at - start > kMaxLineBytes) {

@@ -91,7 +91,8 @@ class FoldedText {
     std::string_view Text() const { return {bytes_.data(), size_}; }
 
   private:
-    std::array<char, MaxDateTextBytes> bytes_{};
+    // Not cleared: only the bytes written are read, and clearing would cost every call.
+    std::array<char, MaxDateTextBytes> bytes_;
     std::size_t size_ = 0;
 };
 
@@ -252,75 +253,102 @@ bool Fail(DateTextProblem& problem, DateTextFault fault, std::string_view writte
     return false;
 }
 
+// YYYY-MM-DD exactly: most of what youbi-format --dates-from reads.
+bool ReadIso(std::string_view text, Fields& fields) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    const auto digit = [&text](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[at])) - unsigned{'0'};
+    };
+    const unsigned d0 = digit(0), d1 = digit(1), d2 = digit(2), d3 = digit(3);
+    const unsigned d5 = digit(5), d6 = digit(6), d8 = digit(8), d9 = digit(9);
+    // A byte below '0' wraps to a large value.
+    if (d0 > 9 || d1 > 9 || d2 > 9 || d3 > 9 || d5 > 9 || d6 > 9 || d8 > 9 || d9 > 9) {
+        return false;
+    }
+    fields.year = d0 * 1000 + d1 * 100 + d2 * 10 + d3;
+    fields.month = d5 * 10 + d6;
+    fields.day = d8 * 10 + d9;
+    return true;
+}
+
 }  // namespace
 
 bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
                    DateTextProblem& problem) {
-    text = TrimBlanks(text);
-    if (text.size() > MaxDateTextBytes) {
-        return Fail(problem, DateTextFault::TooLong, {});
-    }
+    // YYYY-MM-DD, the form that files and programs write, skips the grammar.
+    Fields fields;
+    const bool iso = ReadIso(text, fields);
     FoldedText folded;
-    bool ascii = true;
-    for (const char c : text) {
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    }
-    if (!ascii) {
-        if (!folded.Fold(text)) {
-            return Fail(problem, DateTextFault::NotADate, {});
+    if (!iso) {
+        text = TrimBlanks(text);
+        if (text.size() > MaxDateTextBytes) {
+            return Fail(problem, DateTextFault::TooLong, {});
         }
-        text = TrimBlanks(folded.Text());
+        bool ascii = true;
+        for (const char c : text) {
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        }
+        if (!ascii) {
+            if (!folded.Fold(text)) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+            text = TrimBlanks(folded.Text());
+        }
     }
 
     std::string_view date = text;
     std::string_view weekdayText;
-    const bool hasWeekday = date.ends_with(')');
-    if (hasWeekday) {
-        const std::size_t open = date.rfind('(');
-        if (open == std::string_view::npos) {
+    bool hasWeekday = false;
+    if (!iso && !ReadIso(text, fields)) {
+        hasWeekday = date.ends_with(')');
+        if (hasWeekday) {
+            const std::size_t open = date.rfind('(');
+            if (open == std::string_view::npos) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+            weekdayText = TrimBlanks(date.substr(open + 1, date.size() - open - 2));
+            date = TrimBlanks(date.substr(0, open));
+        }
+        if (date.empty()) {
             return Fail(problem, DateTextFault::NotADate, {});
         }
-        weekdayText = TrimBlanks(date.substr(open + 1, date.size() - open - 2));
-        date = TrimBlanks(date.substr(0, open));
-    }
-    if (date.empty()) {
-        return Fail(problem, DateTextFault::NotADate, {});
-    }
 
-    Fields fields;
-    if (IsDigit(date.front()) || date.starts_with(kWesternMark)) {
-        std::string_view western = date;
-        if (TakeMark(western, kWesternMark)) {
-            SkipBlanks(western);
+        if (IsDigit(date.front()) || date.starts_with(kWesternMark)) {
+            std::string_view western = date;
+            if (TakeMark(western, kWesternMark)) {
+                SkipBlanks(western);
+            }
+            if (!ReadWestern(western, fields)) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+        } else {
+            std::string_view eraText;
+            std::string_view rest;
+            if (!SplitEra(date, eraText, rest)) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+            std::uint32_t eraYear = 0;
+            const bool firstYear = TakeMark(rest, kFirstYear);
+            if (firstYear) {
+                eraYear = 1;
+            } else if (!TakeNumber(rest, 1, 4, eraYear)) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+            if (!TakeMonthAndDay(rest, !firstYear, fields)) {
+                return Fail(problem, DateTextFault::NotADate, {});
+            }
+            const NamedEra* era = FindEra(eras, eraText);
+            if (era == nullptr) {
+                return Fail(problem, DateTextFault::UnknownEra, eraText);
+            }
+            if (eraYear == 0) {
+                return Fail(problem, DateTextFault::EraYearZero, era->name);
+            }
+            const std::int64_t year = static_cast<std::int64_t>(era->firstYear) + eraYear - 1;
+            fields.year = year < 1 || year > 9999 ? 0 : static_cast<std::uint32_t>(year);
         }
-        if (!ReadWestern(western, fields)) {
-            return Fail(problem, DateTextFault::NotADate, {});
-        }
-    } else {
-        std::string_view eraText;
-        std::string_view rest;
-        if (!SplitEra(date, eraText, rest)) {
-            return Fail(problem, DateTextFault::NotADate, {});
-        }
-        std::uint32_t eraYear = 0;
-        const bool firstYear = TakeMark(rest, kFirstYear);
-        if (firstYear) {
-            eraYear = 1;
-        } else if (!TakeNumber(rest, 1, 4, eraYear)) {
-            return Fail(problem, DateTextFault::NotADate, {});
-        }
-        if (!TakeMonthAndDay(rest, !firstYear, fields)) {
-            return Fail(problem, DateTextFault::NotADate, {});
-        }
-        const NamedEra* era = FindEra(eras, eraText);
-        if (era == nullptr) {
-            return Fail(problem, DateTextFault::UnknownEra, eraText);
-        }
-        if (eraYear == 0) {
-            return Fail(problem, DateTextFault::EraYearZero, era->name);
-        }
-        const std::int64_t year = static_cast<std::int64_t>(era->firstYear) + eraYear - 1;
-        fields.year = year < 1 || year > 9999 ? 0 : static_cast<std::uint32_t>(year);
     }
 
     if (fields.year < 1 || fields.year > 9999) {
@@ -333,9 +361,7 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
     }
     const auto year = static_cast<std::uint16_t>(fields.year);
     const auto month = static_cast<std::uint16_t>(fields.month);
-    DateTime value = 0;
-    if (fields.day < 1 || fields.day > MonthLength(year, month) ||
-        !TryMakeDate(year, month, static_cast<std::uint16_t>(fields.day), value)) {
+    if (fields.day < 1 || fields.day > MonthLength(year, month)) {
         Fail(problem, DateTextFault::NoSuchDay, date);
         problem.year = year;
         problem.month = month;
@@ -347,7 +373,8 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
         if (stated == 0) {
             return Fail(problem, DateTextFault::UnknownWeekday, weekdayText);
         }
-        const int real = WeekdayNumber(value);
+        const int real =
+            WeekdayNumber(MakeDate(year, month, static_cast<std::uint16_t>(fields.day)));
         if (stated != real) {
             Fail(problem, DateTextFault::WrongWeekday, date);
             problem.year = year;
