@@ -1,7 +1,9 @@
 // 曜日確認ツール: the locale tables first, then the application and its one main window.
 // The command line is not read; Qt takes only its own platform arguments from it.
 #include <QApplication>
+#include <cstdio>
 
+#include "app/display_check.h"
 #include "app/font_config_preload.h"
 #include "app/unanswered_bus_guard.h"
 #include "dateformat/date_locale.h"
@@ -10,6 +12,10 @@
 #include "mainwindow/program_icon.h"
 
 int main(int argc, char** argv) {
+    if (const auto missing = youbi::MissingDisplayMessage(argc, argv)) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
     youbi::UnansweredBusGuard buses;
     youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();

@@ -26,7 +26,7 @@ enum class CellColour {
     WindowText,  // system: window text
     Red,         // fixed 255, 0, 0
     Blue,        // fixed 0, 0, 255
-    GrayText,    // system: disabled text
+    GrayText,    // system: disabled text, or a darker grey where that is unreadable
 };
 
 struct CellLook {
