@@ -30,6 +30,11 @@ std::string Render(const youbi::CommandLine& line) {
         return std::string(UsageText());
     }
     if (line.month) {
+        // The grid has no names to take from the locale, but a named locale without data is
+        // bad input all the same.
+        if (line.locale && !LoadToolLocale(line.locale, stderr)) {
+            throw BadInput{};
+        }
         return MonthGridText(*line.month);
     }
     if (line.holidays) {

@@ -249,6 +249,13 @@ TEST(YoubiFormat, ALocaleWithoutDataOnTheCommandLineIsBadInput) {
     }
 }
 
+TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForTheMonthGridToo) {
+    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "jp_JP"}, PinnedEnvironment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+}
+
 TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForDatesFromToo) {
     const ToolRun run =
         RunTool({"--dates-from", "/dev/null", "--locale", "jp_JP"}, PinnedEnvironment);
