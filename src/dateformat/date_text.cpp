@@ -254,7 +254,7 @@ bool Fail(DateTextProblem& problem, DateTextFault fault, std::string_view writte
 }
 
 // YYYY-MM-DD exactly: most of what youbi-format --dates-from reads.
-bool ReadIso(std::string_view text, Fields& fields) {
+inline bool ReadIso(std::string_view text, Fields& fields) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return false;
     }
