@@ -3,7 +3,8 @@
 //   paint  the first DamageNotify of that window after the map: the first time the client
 //          put pixels into it (Qt draws into a backing store and puts the finished frame),
 //   exit   the moment the process was reaped after the watcher asked the window to close.
-// Peak resident memory is wait4()'s ru_maxrss of that one child.
+// Peak resident memory is wait4()'s ru_maxrss of that one child; the resident memory at the
+// map is the Rss of /proc/PID/smaps_rollup read as soon as the MapNotify arrives.
 //
 //   youbi_map_watch [--timeout SECONDS] [--settle MS] -- PROGRAM [ARGS...]
 //
@@ -93,6 +94,24 @@ double paintedShare(Display* display, Window window) {
            (static_cast<double>(attributes.width) * static_cast<double>(attributes.height));
 }
 
+// Resident kilobytes of the process now, -1 when the kernel does not say.
+long residentKb(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return -1;
+    }
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::sscanf(line, "Rss: %ld kB", &kb) == 1) {
+            break;
+        }
+    }
+    std::fclose(file);
+    return kb;
+}
+
 void askToClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -159,6 +178,7 @@ int main(int argc, char** argv) {
     std::unordered_map<Window, Damage> damages;
     Window mapped = None;
     double mapAt = -1.0;
+    long mapRssKb = -1;
     double paintAt = -1.0;
     double share = 0.0;
     const int fd = ConnectionNumber(display);
@@ -187,6 +207,7 @@ int main(int argc, char** argv) {
                    !event.xmap.override_redirect) {
             mapped = event.xmap.window;
             mapAt = at;
+            mapRssKb = residentKb(child);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, notify->damage, None, None);
@@ -221,7 +242,9 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
 
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("map_ms=%.3f paint_ms=%.3f close_ms=%.3f maxrss_kb=%ld painted=%.3f exit=%d\n",
-                mapAt - start, paintAt - start, exitAt - closeAt, usage.ru_maxrss, share, code);
+    std::printf(
+        "map_ms=%.3f paint_ms=%.3f close_ms=%.3f maxrss_kb=%ld painted=%.3f map_rss_kb=%ld "
+        "exit=%d\n",
+        mapAt - start, paintAt - start, exitAt - closeAt, usage.ru_maxrss, share, mapRssKb, code);
     return 0;
 }

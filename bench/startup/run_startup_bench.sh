@@ -65,7 +65,8 @@ unset LC_ALL LC_TIME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 # Set for the programs only: this shell need not have the locale generated.
 in_locale=(env LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb)
 
-# One start: appends "map paint close rss painted" of the named program to its results file.
+# One start: appends "map paint close rss painted map_rss" of the named program to its results
+# file.
 measure() {
     local name=$1 line
     shift
@@ -75,7 +76,8 @@ measure() {
         exit 1
     fi
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-           print v["map_ms"], v["paint_ms"], v["close_ms"], v["maxrss_kb"], v["painted"] }' \
+           print v["map_ms"], v["paint_ms"], v["close_ms"], v["maxrss_kb"], v["painted"],
+                 v["map_rss_kb"] }' \
         <<<"$line" >>"$work/$name.txt"
 }
 
@@ -116,7 +118,7 @@ row() {
     read -r tm _ _ <<<"$(quartiles "$work/text.txt" "$column")"
     # The spread of the ratio: quartiles of the per-round ratios.
     paste -d' ' "$work/youbi.txt" "$work/bare.txt" |
-        awk -v c="$column" '{ print $c / $(c + 5) }' >"$work/ratio.txt"
+        awk -v c="$column" '{ print $c / $(c + 6) }' >"$work/ratio.txt"
     read -r _ rl rh <<<"$(quartiles "$work/ratio.txt" 1)"
     local verdict="-"
     if [[ $goal != - ]]; then
@@ -135,6 +137,7 @@ row "exec to MapNotify" ms 1 1.3
 row "exec to first paint" ms 2 1.3
 row "close request to exit" ms 3 -
 row "peak resident memory" KiB 4 1.3
+row "resident memory at map" KiB 6 -
 bare_share="$(quartiles "$work/bare.txt" 5 | cut -d' ' -f1)"
 youbi_share="$(quartiles "$work/youbi.txt" 5 | cut -d' ' -f1)"
 cat <<EOF
@@ -144,6 +147,8 @@ cat <<EOF
   first paint: the first DAMAGE notification of that window after the map, the client's
   first frame; share of non-black pixels in it: bare $bare_share, youbi $youbi_share.
   peak memory: ru_maxrss of the process (wait4) after a WM_DELETE_WINDOW message ended it.
+  memory at map: Rss of /proc/PID/smaps_rollup when the MapNotify arrived; the goal for
+  youbi is at most 1.1 times the bare window with text (the last column).
 EOF
 
 # Idle: a program without timers is not woken while nothing happens.
