@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -165,6 +166,31 @@ std::vector<std::string> EraNames(const icu::Locale& locale, const std::string& 
     return names ? std::move(*names) : std::vector<std::string>{};
 }
 
+class LazyIcuEraCalendar final : public EraCalendar {
+  public:
+    explicit LazyIcuEraCalendar(std::string icuLocaleId) : icuLocaleId_(std::move(icuLocaleId)) {}
+
+    bool EraName(int year, int month, int day, std::string& out) const override {
+        const EraTableCalendar* table = Table();
+        return table != nullptr && table->EraName(year, month, day, out);
+    }
+
+    bool EraYear(int year, int month, int day, int& out) const override {
+        const EraTableCalendar* table = Table();
+        return table != nullptr && table->EraYear(year, month, day, out);
+    }
+
+  private:
+    const EraTableCalendar* Table() const {
+        std::call_once(read_, [this] { table_ = CreateIcuEraCalendar(icuLocaleId_); });
+        return table_.get();
+    }
+
+    std::string icuLocaleId_;
+    mutable std::once_flag read_;
+    mutable std::shared_ptr<const EraTableCalendar> table_;
+};
+
 }  // namespace
 
 EraTableCalendar::EraTableCalendar(std::vector<EraSpan> spans) : spans_(std::move(spans)) {}
@@ -248,6 +274,10 @@ std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& 
         return nullptr;
     }
     return std::make_shared<const EraTableCalendar>(std::move(spans));
+}
+
+std::shared_ptr<const EraCalendar> CreateLazyIcuEraCalendar(std::string icuLocaleId) {
+    return std::make_shared<const LazyIcuEraCalendar>(std::move(icuLocaleId));
 }
 
 }  // namespace youbi

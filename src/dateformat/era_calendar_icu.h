@@ -53,4 +53,10 @@ class EraTableCalendar final : public EraCalendar {
 // they are not in order.
 std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId);
 
+// The same era calendar, read on its first question instead of now: the locale tables are
+// loaded at every start and settings change, and most patterns write no era. Never null; a
+// calendar that ICU has no eras for answers false to every question. Safe to ask from several
+// threads at once.
+std::shared_ptr<const EraCalendar> CreateLazyIcuEraCalendar(std::string icuLocaleId);
+
 }  // namespace youbi

@@ -221,7 +221,7 @@ IcuLocaleSource::IcuLocaleSource(std::string_view localeName) : icuId_(IcuLocale
         const bool eraLayouts = requested == "japanese" || requested == "roc";
         ReadLocaleData(baseName, eraLayouts ? requested : "gregorian");
     }
-    era_ = CreateIcuEraCalendar(WithCalendar(baseName, EraCalendarType(locale, requested)));
+    era_ = CreateLazyIcuEraCalendar(WithCalendar(baseName, EraCalendarType(locale, requested)));
 }
 
 void IcuLocaleSource::ReadLocaleData(const std::string& baseName, const std::string& calendar) {

@@ -38,6 +38,7 @@ int WindowsAnsiCodePage(int languageId);
 // - Era calendar: Japanese for Japanese, ROC for Chinese in Taiwan, or what the name asks
 //   (japanese, roc, buddhist); Gregorian otherwise, Korean included — ICU's dangi calendar
 //   counts lunisolar years in sixty-year cycles, not the Tangun era that Windows offers.
+//   Its table is read when a pattern first asks for an era.
 //
 // A locale that ICU has no data for (it would fall back to its root or the process default)
 // supplies no items, so the tables take their fallbacks; its language identifier is 0.

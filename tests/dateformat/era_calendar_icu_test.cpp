@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dateformat/era_calendar_icu.h"
@@ -304,6 +305,85 @@ INSTANTIATE_TEST_SUITE_P(Calendars, DataTableAgainstSearch,
                              }
                              return name;
                          });
+
+// The calendar read on its first question answers as the one read at once, day by day over
+// the years the program shows and at every era boundary of the whole range.
+TEST_P(DataTableAgainstSearch, ReadOnTheFirstQuestionAnswersTheSame) {
+    const char* icuLocale = GetParam();
+    const auto eager = CalendarOrSkip(icuLocale);
+    if (eager == nullptr) {
+        GTEST_SKIP() << "ICU cannot open " << icuLocale;
+    }
+    const auto lazy = CreateLazyIcuEraCalendar(icuLocale);
+    ASSERT_NE(lazy, nullptr);
+    std::vector<year_month_day> days;
+    for (sys_days day = sys_days{year{1980} / 1 / 1}; day <= sys_days{year{2039} / 12 / 31};
+         day += std::chrono::days{1}) {
+        days.emplace_back(day);
+    }
+    for (const EraSpan& span : eager->Spans()) {
+        const sys_days first{std::chrono::days{span.firstDay}};
+        days.emplace_back(first);
+        days.emplace_back(first - std::chrono::days{1});
+    }
+    int mismatches = 0;
+    for (const year_month_day& date : days) {
+        const int y = static_cast<int>(date.year());
+        const int m = static_cast<int>(static_cast<unsigned>(date.month()));
+        const int d = static_cast<int>(static_cast<unsigned>(date.day()));
+        std::string eagerName = "-";
+        std::string lazyName = "-";
+        int eagerYear = -1;
+        int lazyYear = -1;
+        const bool eagerNamed = eager->EraName(y, m, d, eagerName);
+        const bool lazyNamed = lazy->EraName(y, m, d, lazyName);
+        const bool eagerCounted = eager->EraYear(y, m, d, eagerYear);
+        const bool lazyCounted = lazy->EraYear(y, m, d, lazyYear);
+        if (eagerNamed != lazyNamed || eagerCounted != lazyCounted || eagerName != lazyName ||
+            eagerYear != lazyYear) {
+            ADD_FAILURE() << y << "-" << m << "-" << d << ": at once " << eagerName << " "
+                          << eagerYear << ", on first question " << lazyName << " " << lazyYear;
+            if (++mismatches == 5) {
+                break;
+            }
+        }
+    }
+}
+
+TEST(LazyEraCalendar, ACalendarWithoutErasAnswersFalse) {
+    const auto calendar = CreateLazyIcuEraCalendar("en_US@calendar=nosuchcalendar");
+    ASSERT_NE(calendar, nullptr);
+    std::string name = "untouched";
+    int year = -7;
+    EXPECT_FALSE(calendar->EraName(1980, 1, 1, name));
+    EXPECT_FALSE(calendar->EraYear(1980, 1, 1, year));
+    EXPECT_EQ(name, "untouched");
+    EXPECT_EQ(year, -7);
+}
+
+// Several threads asking the first question at once all get the table's answer.
+TEST(LazyEraCalendar, FirstQuestionsFromSeveralThreadsAtOnce) {
+    if (CalendarOrSkip("ja_JP@calendar=japanese") == nullptr) {
+        GTEST_SKIP() << "ICU has no Japanese calendar";
+    }
+    const auto calendar = CreateLazyIcuEraCalendar("ja_JP@calendar=japanese");
+    std::vector<std::string> names(8);
+    std::vector<int> years(8, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        threads.emplace_back([&, i] {
+            calendar->EraName(2019, 5, 1, names[i]);
+            calendar->EraYear(2019, 5, 1, years[i]);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], "令和") << "thread " << i;
+        EXPECT_EQ(years[i], 1) << "thread " << i;
+    }
+}
 
 // Four Japanese eras begin, in ICU's data, on days that their month does not have (1278-02-29,
 // 1501-02-29, 1504-02-30, 1624-02-30); ICU's calendar starts them on the next month's first.
