@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "dateformat/code_page.h"
 
@@ -273,6 +275,19 @@ inline bool ReadIso(std::string_view text, Fields& fields) {
     return true;
 }
 
+// The three fields in as few stores as the layout allows. Callers copy the date as a whole,
+// and a wide load of fields just written by three narrow stores waits for all of them (a
+// store-forwarding stall that cost youbi-format --dates-from about 10 ns a line).
+void StoreDate(CivilDate& out, const CivilDate& date) {
+    if constexpr (std::endian::native == std::endian::little && sizeof(CivilDate) == 6) {
+        const std::uint32_t low = date.year | static_cast<std::uint32_t>(date.month) << 16;
+        std::memcpy(&out, &low, 4);
+        std::memcpy(reinterpret_cast<char*>(&out) + 4, &date.day, 2);
+    } else {
+        out = date;
+    }
+}
+
 }  // namespace
 
 bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
@@ -384,7 +399,7 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
             return false;
         }
     }
-    out = {year, month, static_cast<std::uint16_t>(fields.day)};
+    StoreDate(out, {year, month, static_cast<std::uint16_t>(fields.day)});
     return true;
 }
 
