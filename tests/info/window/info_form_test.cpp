@@ -20,11 +20,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "info/shell/desktop_entry.h"
 #include "info/shell/shell_shortcut.h"
 #include "info/support/fake_systems.h"
+
+extern char** environ;
 
 namespace youbi {
 namespace {
@@ -493,9 +496,18 @@ TEST_F(InfoFormTest, DefaultEnvironmentFindsAProgramWhosePathIsNotUtf8) {
     std::string expected = "YOUBI_EXPECTED_PROGRAM_PATH=" + copy;
     std::string platform = "QT_QPA_PLATFORM=offscreen";
     char* argv[] = {copy.data(), filter.data(), nullptr};
-    char* envp[] = {expected.data(), platform.data(), nullptr};
+    // The rest of the environment goes along: a sanitized build reads its options from it.
+    std::vector<char*> envp = {expected.data(), platform.data()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("YOUBI_EXPECTED_PROGRAM_PATH=") &&
+            !text.starts_with("QT_QPA_PLATFORM=")) {
+            envp.push_back(*variable);
+        }
+    }
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, copy.c_str(), nullptr, nullptr, argv, envp), 0);
+    ASSERT_EQ(posix_spawn(&pid, copy.c_str(), nullptr, nullptr, argv, envp.data()), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
