@@ -288,35 +288,77 @@ void StoreDate(CivilDate& out, const CivilDate& date) {
     }
 }
 
+// The checks every form of a date goes through, and the date stored when it passes.
+[[gnu::always_inline]] inline bool CheckAndStore(const Fields fields, std::string_view date,
+                                                 std::string_view weekdayText, bool hasWeekday,
+                                                 CivilDate& out, DateTextProblem& problem) {
+    if (fields.year < 1 || fields.year > 9999) {
+        return Fail(problem, DateTextFault::YearOutOfRange, date);
+    }
+    if (fields.month < 1 || fields.month > 12) {
+        Fail(problem, DateTextFault::MonthOutOfRange, date);
+        problem.month = static_cast<int>(fields.month);
+        return false;
+    }
+    const auto year = static_cast<std::uint16_t>(fields.year);
+    const auto month = static_cast<std::uint16_t>(fields.month);
+    if (fields.day < 1 || fields.day > MonthLength(year, month)) {
+        Fail(problem, DateTextFault::NoSuchDay, date);
+        problem.year = year;
+        problem.month = month;
+        problem.day = static_cast<int>(fields.day);
+        return false;
+    }
+    if (hasWeekday) {
+        const int stated = WeekdayOf(weekdayText);
+        if (stated == 0) {
+            return Fail(problem, DateTextFault::UnknownWeekday, weekdayText);
+        }
+        const int real =
+            WeekdayNumber(MakeDate(year, month, static_cast<std::uint16_t>(fields.day)));
+        if (stated != real) {
+            Fail(problem, DateTextFault::WrongWeekday, date);
+            problem.year = year;
+            problem.month = month;
+            problem.day = static_cast<int>(fields.day);
+            problem.weekday = real;
+            return false;
+        }
+    }
+    StoreDate(out, {year, month, static_cast<std::uint16_t>(fields.day)});
+    return true;
+}
+
 }  // namespace
 
 bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
                    DateTextProblem& problem) {
-    // YYYY-MM-DD, the form that files and programs write, skips the grammar.
+    // YYYY-MM-DD, the form that files and programs write, skips the grammar; its fields stay
+    // in registers on the way to the checks.
+    if (Fields iso; ReadIso(text, iso)) {
+        return CheckAndStore(iso, text, {}, false, out, problem);
+    }
     Fields fields;
-    const bool iso = ReadIso(text, fields);
     FoldedText folded;
-    if (!iso) {
-        text = TrimBlanks(text);
-        if (text.size() > MaxDateTextBytes) {
-            return Fail(problem, DateTextFault::TooLong, {});
+    text = TrimBlanks(text);
+    if (text.size() > MaxDateTextBytes) {
+        return Fail(problem, DateTextFault::TooLong, {});
+    }
+    bool ascii = true;
+    for (const char c : text) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (!ascii) {
+        if (!folded.Fold(text)) {
+            return Fail(problem, DateTextFault::NotADate, {});
         }
-        bool ascii = true;
-        for (const char c : text) {
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        }
-        if (!ascii) {
-            if (!folded.Fold(text)) {
-                return Fail(problem, DateTextFault::NotADate, {});
-            }
-            text = TrimBlanks(folded.Text());
-        }
+        text = TrimBlanks(folded.Text());
     }
 
     std::string_view date = text;
     std::string_view weekdayText;
     bool hasWeekday = false;
-    if (!iso && !ReadIso(text, fields)) {
+    if (!ReadIso(text, fields)) {
         hasWeekday = date.ends_with(')');
         if (hasWeekday) {
             const std::size_t open = date.rfind('(');
@@ -366,41 +408,7 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
         }
     }
 
-    if (fields.year < 1 || fields.year > 9999) {
-        return Fail(problem, DateTextFault::YearOutOfRange, date);
-    }
-    if (fields.month < 1 || fields.month > 12) {
-        Fail(problem, DateTextFault::MonthOutOfRange, date);
-        problem.month = static_cast<int>(fields.month);
-        return false;
-    }
-    const auto year = static_cast<std::uint16_t>(fields.year);
-    const auto month = static_cast<std::uint16_t>(fields.month);
-    if (fields.day < 1 || fields.day > MonthLength(year, month)) {
-        Fail(problem, DateTextFault::NoSuchDay, date);
-        problem.year = year;
-        problem.month = month;
-        problem.day = static_cast<int>(fields.day);
-        return false;
-    }
-    if (hasWeekday) {
-        const int stated = WeekdayOf(weekdayText);
-        if (stated == 0) {
-            return Fail(problem, DateTextFault::UnknownWeekday, weekdayText);
-        }
-        const int real =
-            WeekdayNumber(MakeDate(year, month, static_cast<std::uint16_t>(fields.day)));
-        if (stated != real) {
-            Fail(problem, DateTextFault::WrongWeekday, date);
-            problem.year = year;
-            problem.month = month;
-            problem.day = static_cast<int>(fields.day);
-            problem.weekday = real;
-            return false;
-        }
-    }
-    StoreDate(out, {year, month, static_cast<std::uint16_t>(fields.day)});
-    return true;
+    return CheckAndStore(fields, date, weekdayText, hasWeekday, out, problem);
 }
 
 }  // namespace youbi
