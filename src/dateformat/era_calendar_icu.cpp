@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -37,15 +39,6 @@ constexpr std::int32_t DayNumber(std::chrono::year_month_day date) {
 
 constexpr std::int32_t FirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
 
-// One era as ICU's supplemental calendar data writes it: the year, month and day on which it
-// begins, or for an era counted backwards the one on which it ends.
-struct EraRule {
-    int index = 0;
-    bool countsBack = false;
-    std::array<int, 3> date{};   // year, month, day; the year may be zero or negative
-    std::int64_t dayNumber = 0;  // of that date, proleptic Gregorian
-};
-
 // Days since 1970-01-01 of any proleptic Gregorian date, year zero and before included.
 std::int64_t AnyDayNumber(int year, int month, int day) {
     const std::chrono::year_month_day date{std::chrono::year{year},
@@ -54,9 +47,18 @@ std::int64_t AnyDayNumber(int year, int month, int day) {
     return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
+// As ICU's Japanese calendar decides: ICU_ENABLE_TENTATIVE_ERA=true, in any case.
 bool TentativeErasCount() {
     const char* value = std::getenv("ICU_ENABLE_TENTATIVE_ERA");
-    return value != nullptr && std::string_view(value) == "true";
+    if (value == nullptr || std::strlen(value) != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (std::tolower(static_cast<unsigned char>(value[i])) != "true"[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A date of the rules: year, month 1…12 and day 1…31. ICU compares the three numbers as
@@ -86,8 +88,8 @@ std::optional<std::array<int, 3>> RuleDate(UResourceBundle* era, const char* key
     return date;
 }
 
-// The eras of calendarData/<type>/eras, by index. Empty when any era is unreadable, an
-// index is missing or the eras are not in order: a table built from them would be wrong.
+// The eras of calendarData/<type>/eras. Empty when any era is unreadable or an index is
+// repeated: a table built from them would be wrong.
 std::vector<EraRule> ReadEraRules(const char* calendarType) {
     UErrorCode status = U_ZERO_ERROR;
     const UResourceBundlePtr supplemental(ures_openDirect(nullptr, "supplementalData", &status));
@@ -97,7 +99,6 @@ std::vector<EraRule> ReadEraRules(const char* calendarType) {
     if (U_FAILURE(status) || ures_getType(eras.get()) != URES_TABLE) {
         return {};
     }
-    const bool withTentative = TentativeErasCount();
     const std::int32_t size = ures_getSize(eras.get());
     std::vector<EraRule> rules;
     std::vector<bool> seen(static_cast<std::size_t>(size), false);
@@ -116,13 +117,10 @@ std::vector<EraRule> ReadEraRules(const char* calendarType) {
         UErrorCode namedStatus = U_ZERO_ERROR;
         std::int32_t length = 0;
         const UChar* named = ures_getStringByKey(era.get(), "named", &length, &namedStatus);
-        if (U_SUCCESS(namedStatus) &&
-            std::u16string_view(named, static_cast<std::size_t>(length)) == u"false" &&
-            !withTentative) {
-            continue;
-        }
         EraRule rule;
         rule.index = static_cast<int>(index);
+        rule.tentative = U_SUCCESS(namedStatus) &&
+                         std::u16string_view(named, static_cast<std::size_t>(length)) == u"false";
         if (auto start = RuleDate(era.get(), "start", field)) {
             rule.date = *start;
         } else if (auto last = RuleDate(era.get(), "end", field)) {
@@ -131,18 +129,7 @@ std::vector<EraRule> ReadEraRules(const char* calendarType) {
         } else {
             return {};
         }
-        rule.dayNumber = AnyDayNumber(rule.date[0], rule.date[1], rule.date[2]);
         rules.push_back(rule);
-    }
-    std::sort(rules.begin(), rules.end(),
-              [](const EraRule& a, const EraRule& b) { return a.index < b.index; });
-    // Only the first era may be counted backwards, up to the day before the next begins.
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (rules[i].countsBack
-                ? i != 0 || (rules.size() > 1 && rules[1].dayNumber != rules[0].dayNumber + 1)
-                : i > 0 && rules[i].dayNumber <= rules[i - 1].dayNumber) {
-            return {};
-        }
     }
     return rules;
 }
@@ -230,31 +217,44 @@ bool EraTableCalendar::EraYear(int year, int month, int day, int& out) const {
     return true;
 }
 
-std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId) {
-    const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
-    if (locale.isBogus()) {
-        return nullptr;
+std::vector<EraSpan> EraSpansFromRules(std::vector<EraRule> rules,
+                                       const std::vector<std::string>& names, bool withTentative) {
+    std::sort(rules.begin(), rules.end(),
+              [](const EraRule& a, const EraRule& b) { return a.index < b.index; });
+    // Without them, the eras end before the first tentative one, as in ICU's era rules.
+    if (!withTentative) {
+        rules.erase(std::find_if(rules.begin(), rules.end(),
+                                 [](const EraRule& rule) { return rule.tentative; }),
+                    rules.end());
     }
-    const std::string calendarType = CalendarTypeOf(locale);
-    const std::vector<EraRule> rules = ReadEraRules(calendarType.c_str());
-    if (rules.empty()) {
-        return nullptr;
+    std::vector<std::int64_t> days;
+    for (const EraRule& rule : rules) {
+        days.push_back(AnyDayNumber(rule.date[0], rule.date[1], rule.date[2]));
     }
-    const std::vector<std::string> names = EraNames(locale, calendarType);
+    // Only the first era may be counted backwards, up to the day before the next begins; the
+    // others begin one after the other.
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const bool fits = rules[i].countsBack
+                              ? i == 0 && (rules.size() == 1 || days[1] == days[0] + 1)
+                              : i == 0 || days[i] > days[i - 1];
+        if (!fits) {
+            return {};
+        }
+    }
 
     std::vector<EraSpan> spans;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const EraRule& rule = rules[i];
-        const std::int64_t begins = rule.countsBack ? FirstDay : rule.dayNumber;
         const std::int64_t nextBegins =
-            i + 1 < rules.size() ? rules[i + 1].dayNumber : std::int64_t{FirstDay} + 10'000 * 366;
+            i + 1 < rules.size() ? days[i + 1] : std::numeric_limits<std::int64_t>::max();
         // An era that is over before our first day leaves no span; the earliest era that
         // reaches into the range covers everything before it too, as in ICU's calendars.
         if (nextBegins <= FirstDay) {
             continue;
         }
         EraSpan span;
-        span.firstDay = spans.empty() ? FirstDay : static_cast<std::int32_t>(begins);
+        span.firstDay =
+            spans.empty() || rule.countsBack ? FirstDay : static_cast<std::int32_t>(days[i]);
         const std::chrono::year_month_day first{
             std::chrono::sys_days{std::chrono::days{span.firstDay}}};
         span.firstCivilYear = static_cast<int>(first.year());
@@ -265,11 +265,26 @@ std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& 
             span.eraYearAtStart = span.firstCivilYear - rule.date[0] + 1;
             span.yearStep = 1;
         }
-        if (static_cast<std::size_t>(rule.index) < names.size()) {
+        if (rule.index >= 0 && static_cast<std::size_t>(rule.index) < names.size()) {
             span.name = names[static_cast<std::size_t>(rule.index)];
         }
         spans.push_back(std::move(span));
     }
+    return spans;
+}
+
+std::shared_ptr<const EraTableCalendar> CreateIcuEraCalendar(const std::string& icuLocaleId) {
+    const icu::Locale locale = icu::Locale::createFromName(icuLocaleId.c_str());
+    if (locale.isBogus()) {
+        return nullptr;
+    }
+    const std::string calendarType = CalendarTypeOf(locale);
+    std::vector<EraRule> rules = ReadEraRules(calendarType.c_str());
+    if (rules.empty()) {
+        return nullptr;
+    }
+    std::vector<EraSpan> spans =
+        EraSpansFromRules(std::move(rules), EraNames(locale, calendarType), TentativeErasCount());
     if (spans.empty()) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // cheap to ask nor safe to share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,22 @@ class EraTableCalendar final : public EraCalendar {
 
     std::vector<EraSpan> spans_;
 };
+
+// One era as ICU's supplemental calendar data writes it.
+struct EraRule {
+    int index = 0;              // the era's number in the calendar, 0 for the first
+    std::array<int, 3> date{};  // year, month, day on which it begins (counted back: ends)
+    bool countsBack = false;    // its years count down to 1 in its last year
+    bool tentative = false;     // a coming era that has no name yet
+};
+
+// The era table of the rules over 0001-01-01 … 9999-12-31, named by era number from names:
+// the rules in the order of their numbers, cut before the first tentative one unless
+// withTentative. The earliest era that reaches into the range also covers the days before
+// it. Empty when the eras do not follow one another (only the first may count back, and it
+// must end on the day before the second begins).
+std::vector<EraSpan> EraSpansFromRules(std::vector<EraRule> rules,
+                                       const std::vector<std::string>& names, bool withTentative);
 
 // The eras of the calendar that ICU gives icuLocaleId ("ja_JP@calendar=japanese",
 // "zh_TW@calendar=roc", "th_TH@calendar=buddhist", "en_US@calendar=gregorian"), named in that

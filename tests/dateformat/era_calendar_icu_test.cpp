@@ -224,6 +224,95 @@ void SweepAgainstIcu(const char* icuLocale, year_month_day first, year_month_day
     }
 }
 
+// The table built from era rules as ICU's data writes them, including shapes that today's
+// data does not have: a new era, a tentative one, eras out of order.
+struct Expect {
+    int year, month, day;
+    const char* name;  // nullptr: no name
+    int eraYear;       // 0: cannot be rendered
+};
+
+void ExpectEras(const std::vector<EraSpan>& spans, std::initializer_list<Expect> expectations) {
+    ASSERT_FALSE(spans.empty());
+    const EraTableCalendar calendar(spans);
+    for (const Expect& e : expectations) {
+        SCOPED_TRACE(std::to_string(e.year) + "-" + std::to_string(e.month) + "-" +
+                     std::to_string(e.day));
+        std::string name;
+        int year = 0;
+        EXPECT_EQ(calendar.EraName(e.year, e.month, e.day, name), e.name != nullptr);
+        if (e.name != nullptr) {
+            EXPECT_EQ(name, e.name);
+        }
+        EXPECT_EQ(calendar.EraYear(e.year, e.month, e.day, year), e.eraYear != 0);
+        EXPECT_EQ(year, e.eraYear);
+    }
+}
+
+EraRule Starts(int index, int y, int m, int d, bool tentative = false) {
+    return EraRule{index, {y, m, d}, false, tentative};
+}
+
+EraRule Ends(int index, int y, int m, int d) {
+    return EraRule{index, {y, m, d}, true, false};
+}
+
+TEST(EraRules, ANewEraInTheDataCountsFromOneOnItsFirstDay) {
+    ExpectEras(
+        EraSpansFromRules({Starts(0, 1989, 1, 8), Starts(1, 2030, 7, 1)}, {"甲", "乙"}, false),
+        // Before the first era its count goes on: year 1 in its own year, nothing before, as
+        // in ICU's Japanese calendar before 645.
+        {{1988, 12, 31, nullptr, 0},
+         {1989, 1, 7, "甲", 1},
+         {1989, 1, 8, "甲", 1},
+         {2030, 6, 30, "甲", 42},
+         {2030, 7, 1, "乙", 1},
+         {2031, 1, 1, "乙", 2},
+         {9999, 12, 31, "乙", 7970}});
+}
+
+TEST(EraRules, ATentativeEraAndThoseAfterItCountOnlyWhenAsked) {
+    const std::vector<EraRule> rules = {Starts(0, 2000, 1, 1), Starts(1, 2040, 1, 1, true),
+                                        Starts(2, 2050, 1, 1)};
+    ExpectEras(EraSpansFromRules(rules, {"甲", "乙", "丙"}, false),
+               {{2045, 1, 1, "甲", 46}, {2055, 1, 1, "甲", 56}});
+    ExpectEras(EraSpansFromRules(rules, {"甲"}, true),
+               {{2039, 12, 31, "甲", 40}, {2045, 1, 1, nullptr, 6}, {2055, 1, 1, nullptr, 6}});
+}
+
+TEST(EraRules, TheOrderOfTheNumbersCountsNotTheOrderGiven) {
+    ExpectEras(
+        EraSpansFromRules({Starts(1, 1912, 7, 30), Starts(0, 1868, 9, 8)}, {"明", "大"}, false),
+        {{1912, 7, 29, "明", 45}, {1912, 7, 30, "大", 1}});
+}
+
+TEST(EraRules, AFirstEraCountedBackEndsTheDayBeforeTheNextBegins) {
+    ExpectEras(
+        EraSpansFromRules({Ends(0, 1911, 12, 31), Starts(1, 1912, 1, 1)}, {"前", "後"}, false),
+        {{1, 1, 1, "前", 1911}, {1911, 12, 31, "前", 1}, {1912, 1, 1, "後", 1}});
+}
+
+TEST(EraRules, ErasOverBeforeTheFirstDayLeaveNoSpan) {
+    const std::vector<EraSpan> spans =
+        EraSpansFromRules({Ends(0, 0, 12, 31), Starts(1, 1, 1, 1)}, {"BC", "AD"}, false);
+    ASSERT_EQ(spans.size(), 1u);
+    ExpectEras(spans, {{1, 1, 1, "AD", 1}, {1980, 1, 1, "AD", 1980}});
+}
+
+TEST(EraRules, RulesThatDoNotFollowOneAnotherGiveNoTable) {
+    struct Case {
+        const char* why;
+        std::vector<EraRule> rules;
+    };
+    for (const Case& c :
+         {Case{"second before the first", {Starts(0, 2000, 1, 1), Starts(1, 1990, 1, 1)}},
+          Case{"two on one day", {Starts(0, 2000, 1, 1), Starts(1, 2000, 1, 1)}},
+          Case{"counted back but not first", {Starts(0, 1900, 1, 1), Ends(1, 1950, 1, 1)}},
+          Case{"counted back with a gap", {Ends(0, 1911, 12, 30), Starts(1, 1912, 1, 1)}}}) {
+        EXPECT_TRUE(EraSpansFromRules(c.rules, {}, false).empty()) << c.why;
+    }
+}
+
 // The era rules name each era's first day directly; halving trusts nothing but the era
 // field. They must agree on every boundary, and the rules must not give up on the
 // calendars the program uses (the table would then quietly fall back to halving).
