@@ -337,7 +337,9 @@ void TMainForm::EnterDate(const QString& text) {
 }
 
 bool TMainForm::JumpToDateText(const QString& text, bool fromClipboard) {
-    const DateJump jump = DecideDateJump(text.toStdString(), JapaneseEras(), fromClipboard);
+    // A clipboard may hold a whole document: the reader sees no more than it would read.
+    const QString trimmed = text.trimmed().left(static_cast<qsizetype>(MaxDateTextBytes) + 1);
+    const DateJump jump = DecideDateJump(trimmed.toStdString(), JapaneseEras(), fromClipboard);
     if (!jump.ok) {
         ShowErrorBox(this, QString::fromStdString(jump.message));
         return false;

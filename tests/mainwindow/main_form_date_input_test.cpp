@@ -163,6 +163,7 @@ TEST_F(DateInput, ADayShownGreyIsShownInItsOwnMonth) {
 }
 
 TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
+    static const std::string kDocument = "2024/5/6 " + std::string(4'000'000, 'x');
     struct Row {
         const char* text;
         const char* message;
@@ -178,6 +179,7 @@ TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
           Row{"1979/12/31",
               "1979年12月31日は選べません（1980年から2039年までの日付を指定してください）"},
           Row{"", "クリップボードに日付の文字列がありません"},
+          Row{kDocument.c_str(), "日付としては長すぎます"},
           Row{"来週の月曜",
               "日付として読めません（2024/5/6、令和6年5月6日 のように書いてください）"}}) {
         SCOPED_TRACE(row.text);
