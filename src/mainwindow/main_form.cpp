@@ -24,6 +24,7 @@
 #include "mainwindow/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/cell_speech.h"
+#include "mainwindow/client_title_bar.h"
 #include "mainwindow/date_entry.h"
 #include "mainwindow/date_jump.h"
 #include "mainwindow/date_text_patterns.h"
@@ -106,6 +107,9 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     qApp->installEventFilter(this);
     WireHandlers();
     FormCreate();
+    if (UsesOwnTitleBar()) {
+        AttachOwnTitleBar(this);
+    }
 }
 
 TMainForm::~TMainForm() {

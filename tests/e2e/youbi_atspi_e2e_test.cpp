@@ -3,7 +3,6 @@
 // library screen readers use) and a label's "copy" action is run from there. And the program
 // still starts when a bus takes the connection but never answers.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,6 +18,7 @@
 
 #include "support/child_process.h"
 #include "support/desktop.h"
+#include "support/runtime_folder.h"
 #include "support/x_client.h"
 
 namespace youbi::e2e {
@@ -77,27 +77,6 @@ std::vector<Node> ParseTree(const std::string& output) {
     }
     return nodes;
 }
-
-// The folder for the buses' sockets: short, as socket paths must be, and private.
-class RuntimeFolder {
-  public:
-    RuntimeFolder() {
-        char pattern[] = "/tmp/youbi-atspi-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~RuntimeFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // A socket that takes connections and never says a word: the kernel completes each
 // connection into the backlog, and nothing ever reads it.

@@ -1,0 +1,240 @@
+// The real program on a Wayland compositor: weston runs as a window of the test's own X
+// server (its X11 backend gives it a seat, so pointer input and the clipboard work), youbi
+// runs on weston through Qt's Wayland platform with no X display at all, the pointer acts
+// through weston's window, and the copied text is read back with wl-paste.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/desktop.h"
+#include "support/runtime_folder.h"
+#include "support/x_client.h"
+
+namespace youbi::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kWestonTitle = "Weston Compositor - screen0";
+const std::string kSocket = "youbi-wayland";
+// Thursday; the calendar of March 2024 starts on Sunday 25 February.
+const std::string kFixedClock = "2024-03-14 10:00:00";
+constexpr Rgb kSkyBlue{166, 202, 240};
+// weston's output inside the 1024 × 768 X screen; the strip right of and below it is X's.
+constexpr int kOutputWidth = 800;
+constexpr int kOutputHeight = 600;
+
+std::string ProgramPath() {
+    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
+        return path;
+    }
+    return YOUBI_E2E_PROGRAM;
+}
+
+int CentreX(const Box& box) {
+    return box.x + box.width / 2;
+}
+int CentreY(const Box& box) {
+    return box.y + box.height / 2;
+}
+
+class YoubiOnWeston : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ =
+            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
+        std::filesystem::create_directories(folder_);
+        ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
+        ASSERT_TRUE(desktop_.start(folder_)) << desktop_.error();
+
+        Environment westonEnvironment = desktop_.environment();
+        westonEnvironment.set.push_back("XDG_RUNTIME_DIR=" + runtime_.path());
+        // No idle lock: it would cover the window in the middle of a test.
+        ASSERT_TRUE(compositor_.start(
+            {"weston", "--backend=x11-backend.so", "--socket=" + kSocket,
+             "--width=" + std::to_string(kOutputWidth), "--height=" + std::to_string(kOutputHeight),
+             "--idle-time=0", "--no-config"},
+            westonEnvironment, folder_ + "/weston.log"))
+            << compositor_.error();
+        ASSERT_TRUE(Desktop::waitFor(
+            [&] {
+                const auto windows = desktop_.x().windowsNamed(kWestonTitle);
+                weston_ = windows.empty() ? None : windows.front();
+                return (weston_ != None &&
+                        std::filesystem::exists(runtime_.path() + "/" + kSocket)) ||
+                       !compositor_.running();
+            },
+            30s))
+            << "weston did not come up (see " << folder_ << "/weston.log)";
+        ASSERT_TRUE(compositor_.running()) << "weston ended (see " << folder_ << "/weston.log)";
+        // weston's X11 backend follows the pointer by its moves and takes its place only when
+        // it enters the window; so the pointer starts outside and enters with the first click.
+        ASSERT_TRUE(Pointer({"mousemove", "--sync", std::to_string(kOutputWidth + 100),
+                             std::to_string(kOutputHeight + 100)}));
+
+        Environment environment;
+        environment.set = {"WAYLAND_DISPLAY=" + kSocket, "XDG_RUNTIME_DIR=" + runtime_.path(),
+                           "QT_QPA_PLATFORM=wayland", "LANG=ja_JP.UTF-8", "TZ=UTC"};
+        // No X display: whatever works here works through Wayland alone.
+        environment.unset = {"DISPLAY",
+                             "XAUTHORITY",
+                             "LC_ALL",
+                             "LC_TIME",
+                             "LANGUAGE",
+                             "QT_SCALE_FACTOR",
+                             "QT_STYLE_OVERRIDE",
+                             "QT_QPA_PLATFORMTHEME",
+                             "QT_WAYLAND_DISABLE_WINDOWDECORATION",
+                             "QT_WAYLAND_DECORATION"};
+        const std::string libfaketime = YOUBI_LIBFAKETIME;
+        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
+        environment.set.insert(environment.set.end(),
+                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        clientEnvironment_ = environment;
+        log_ = folder_ + "/youbi.log";
+        ASSERT_TRUE(program_.start({ProgramPath()}, environment, log_)) << program_.error();
+
+        // The window is found by the start-up selection, the one sky-blue cell, 31 × 18.
+        Box selection;
+        ASSERT_TRUE(Desktop::waitFor(
+            [&] {
+                selection = Grab().boundsOf(kSkyBlue);
+                return (selection.width == 31 && selection.height == 18) || !program_.running();
+            },
+            30s))
+            << "the calendar's selected cell did not appear on weston" << Where("no-window");
+        ASSERT_TRUE(program_.running()) << "youbi ended" << Where("ended");
+        left_ = selection.x;
+        top_ = selection.y;
+    }
+
+    void TearDown() override {
+        program_.stop();
+        compositor_.stop();
+        desktop_.stop();
+    }
+
+    Image Grab() { return desktop_.x().grab(weston_); }
+
+    std::string Where(const std::string& shot) {
+        return "\n  screenshot: " + desktop_.screenshot(shot) + "\n  program log: " + log_ +
+               "\n  weston log: " + folder_ + "/weston.log";
+    }
+
+    bool Pointer(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv = {"xdotool"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const CommandResult result = runCommand(argv, desktop_.environment());
+        return result.started && !result.timedOut && result.exitCode == 0;
+    }
+
+    bool Click(int x, int y) { return desktop_.click(weston_, x, y); }
+
+    // The calendar's cells are 31 × 18 with one-pixel lines; (0, 1) is the start-up selection.
+    Box Cell(int column, int row) const {
+        return {left_ + 32 * column, top_ + 19 * (row - 1), 31, 18};
+    }
+    // Label n stands on the page's panel at (8, 8 + 16 × (n − 1)), the panel at (0, 136).
+    int LabelX() const { return left_ - 1 + 8 + 6; }
+    int LabelY(int label) const { return top_ - 20 + 136 + 8 + 16 * (label - 1) + 6; }
+    // The window's own corner: the page stands 4 pixels in and below the tabs, the title bar
+    // above them (measured once from the window; the layout is fixed in pixels).
+    int WindowLeft() const { return left_ - 5; }
+    int WindowTop() const { return top_ - 71; }
+
+    bool IsSelected(const Box& cell) {
+        const Image image = Grab();
+        return image.at(cell.x, cell.y) == kSkyBlue &&
+               image.at(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
+    }
+
+    std::string Pasted() {
+        const CommandResult result =
+            runCommand({"wl-paste", "--no-newline"}, clientEnvironment_, 5s);
+        return result.exitCode == 0 ? result.output : "(wl-paste: " + result.errors + ")";
+    }
+
+    std::string folder_;
+    std::string log_;
+    RuntimeFolder runtime_;
+    Desktop desktop_;
+    ChildProcess compositor_;
+    ChildProcess program_;
+    Environment clientEnvironment_;
+    Window weston_ = None;
+    int left_ = 0;
+    int top_ = 0;
+};
+
+TEST_F(YoubiOnWeston, AClickedDayAndLabelReachTheWaylandClipboard) {
+    const Box thursday = Cell(4, 3);
+    ASSERT_TRUE(Click(CentreX(thursday), CentreY(thursday))) << desktop_.error();
+    ASSERT_TRUE(Desktop::waitFor([&] { return IsSelected(thursday); }, 5s))
+        << "clicking Thursday 14 through weston did not select it" << Where("select");
+
+    struct Case {
+        int label;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {{1, "2024/03/14(Thu)"}, {4, "令和06年3月14日(木曜日)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Label" + std::to_string(c.label));
+        ASSERT_TRUE(Click(LabelX(), LabelY(c.label))) << desktop_.error();
+        std::string seen;
+        EXPECT_TRUE(Desktop::waitFor(
+            [&] {
+                seen = Pasted();
+                return seen == c.expected;
+            },
+            5s, 100ms))
+            << "wl-paste gives \"" << seen << "\"" << Where("paste");
+    }
+}
+
+TEST_F(YoubiOnWeston, TheFixedWindowsTitleBarOffersMinimiseAndCloseButNoMaximise) {
+    const Image image = Grab();
+    const int left = WindowLeft();
+    const int top = WindowTop();
+    ASSERT_NE(toString(image.at(left - 1, top + 8)), toString(image.at(left, top + 8)))
+        << "the window's left edge is not where expected" << Where("bar");
+    ASSERT_NE(toString(image.at(left + 8, top - 1)), toString(image.at(left + 8, top + 8)))
+        << "the window's top edge is not where expected" << Where("bar");
+
+    // Right of the centred title only the buttons are drawn: count the runs of columns that
+    // hold ink in the bar's button band.
+    const Rgb bar = image.at(left + 160, top + 2);
+    int runs = 0;
+    bool inRun = false;
+    for (int x = left + 160; x < left + 235; ++x) {
+        bool ink = false;
+        for (int y = top + 4; y < top + 20; ++y) {
+            ink = ink || !(image.at(x, y) == bar);
+        }
+        runs += ink && !inRun ? 1 : 0;
+        inRun = ink;
+    }
+    EXPECT_EQ(runs, 2) << "the title bar shows " << runs
+                       << " buttons; minimise and close, and no maximise, were expected"
+                       << Where("bar");
+
+    // A click where a maximise button would stand leaves the window as it is.
+    ASSERT_TRUE(Click(left + 180, top + 12)) << desktop_.error();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(IsSelected(Cell(0, 1))) << "the window moved or changed its size" << Where("max");
+    EXPECT_TRUE(Grab().boundsOf(kSkyBlue).width == 31) << Where("max");
+}
+
+TEST_F(YoubiOnWeston, TheCloseButtonEndsTheProgram) {
+    ASSERT_TRUE(Click(WindowLeft() + 223, WindowTop() + 12)) << desktop_.error();
+    EXPECT_TRUE(Desktop::waitFor([&] { return !program_.running(); }, 10s))
+        << "youbi still runs after its close button was clicked" << Where("close");
+}
+
+}  // namespace
+}  // namespace youbi::e2e
