@@ -2,9 +2,11 @@
 // The command line is not read; Qt takes only its own platform arguments from it.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/display_check.h"
 #include "app/font_config_preload.h"
+#include "app/toolkit_teardown.h"
 #include "app/unanswered_bus_guard.h"
 #include "dateformat/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
@@ -26,11 +28,17 @@ int main(int argc, char** argv) {
     // The menu entry's name: under Wayland the compositor finds the icon through it.
     QGuiApplication::setDesktopFileName(youbi::ProgramId());
     application.setWindowIcon(youbi::ProgramIcon());
-    youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
-    localeReload.InstallOn(&application);
+    {
+        youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
+        localeReload.InstallOn(&application);
 
-    youbi::TMainForm mainForm;
-    mainForm.show();
-    application.exec();
+        youbi::TMainForm mainForm;
+        mainForm.show();
+        application.exec();
+    }
+    if (youbi::SkipsToolkitTeardown(QGuiApplication::platformName().toStdString())) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }
