@@ -18,7 +18,7 @@
 namespace youbi {
 
 enum class StepKind : std::uint8_t {
-    Literal,         // text: characters that all have the same size and width
+    Literal,         // characters that all have the same size and width
     HalfDayLetters,  // text: the pattern's own letters, the morning form then the afternoon one
     TwoDigitYear,    // year mod 100
     Year,
@@ -42,15 +42,19 @@ enum class StepKind : std::uint8_t {
     SkipUnlessTimeOfDay,  // skips `skip` steps when hour, minute and second are all zero
 };
 
+// Every step but a skip may start with a literal: a Literal step's own text, or the short
+// literal that came just before a field, written first by the same step.
 struct PatternStep {
     StepKind kind;
-    std::uint8_t digits = 0;          // numbers: the least number of digits
-    std::uint8_t charBytes = 0;       // Literal: UTF-8 bytes of each character
-    std::uint8_t charWidth = 0;       // Literal: code-page bytes of each character
-    std::uint16_t size = 0;           // Literal: UTF-8 bytes; HalfDayLetters: bytes of each form
-    std::uint16_t codePageBytes = 0;  // Literal
-    std::uint32_t offset = 0;         // Literal, HalfDayLetters: where the text starts in Text()
+    std::uint8_t digits = 0;          // numbers: the least number of digits; HalfDayLetters:
+                                      // the letters of each form
+    std::uint8_t charBytes = 0;       // the literal: UTF-8 bytes of each character
+    std::uint8_t charWidth = 0;       // the literal: code-page bytes of each character
+    std::uint16_t size = 0;           // the literal: UTF-8 bytes, 0 for none
+    std::uint16_t codePageBytes = 0;  // the literal: code-page bytes
+    std::uint32_t offset = 0;         // where the step's text starts in Text()
     std::uint32_t skip = 0;           // SkipUnlessTimeOfDay: the steps it skips
+    char text[8] = {};                // the literal again, when it fits here
 };
 
 class CompiledPattern {

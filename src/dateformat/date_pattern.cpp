@@ -11,10 +11,9 @@ namespace youbi {
 std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
                                   DateTime value, FormatBuffer& out) {
     const CodePage page(tables.AnsiCodePage);
-    StepWriter writer(tables, page, value, out);
-    DirectSink sink(writer);
+    DirectSink sink(tables, page, value, out);
     CompilePatternInto(pattern, tables, page, sink);
-    writer.Finish();
+    sink.Finish();
     return out.size;
 }
 

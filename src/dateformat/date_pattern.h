@@ -41,9 +41,11 @@ inline constexpr std::size_t MaxFormatUtf8Bytes = 3 * MaxFormatBytes;
 // Room for one formatted text, filled without touching the heap. The bytes are char8_t so
 // that the formatter's stores into them cannot alias its own counters; they read as char.
 struct FormatBuffer {
-    std::array<char8_t, MaxFormatUtf8Bytes + 1> data;  // NUL-terminated after formatting
-    std::size_t size = 0;                              // UTF-8 bytes used
-    std::size_t codePageBytes = 0;                     // the same text measured in the code page
+    // NUL-terminated after formatting. The bytes beyond the terminator's let the writer copy
+    // a short literal as one 8-byte word wherever it may end.
+    std::array<char8_t, MaxFormatUtf8Bytes + 8> data;
+    std::size_t size = 0;           // UTF-8 bytes used
+    std::size_t codePageBytes = 0;  // the same text measured in the code page
 
     std::string_view Text() const { return {reinterpret_cast<const char*>(data.data()), size}; }
 };

@@ -3,6 +3,7 @@
 #include "dateformat/pattern_compiler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/date_pattern.h"
@@ -24,10 +25,6 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD, written for an inval
 
 char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
@@ -79,29 +76,22 @@ AForm ReadAForm(std::string_view text) {
     return AForm::Starter;
 }
 
-// The rest of one level's text and the little that the level remembers of what it has read.
-struct Level {
-    const char* p;
-    const char* end;
-    int depth;
-    // Set by an a-family marker or by the look-ahead of an H, for the rest of the level.
-    bool twelveHour = false;
-    // The last letter was an H, so that an M now is the minute.
-    bool afterHour = false;
-
-    bool AtEnd() const { return p == end; }
-    std::string_view Rest() const { return {p, static_cast<std::size_t>(end - p)}; }
-
-    // The count of a run whose starter was just read: it and the bytes equal to it after it,
-    // all consumed.
-    std::size_t Run(char starter) {
-        std::size_t count = 1;
-        while (p < end && *p == starter) {
-            ++p;
-            ++count;
-        }
-        return count;
+// The count of a run whose starter is just before `p`: the starter and the bytes equal to it
+// after it. Moves `p` past them.
+std::size_t Run(const char*& p, const char* end, char starter) {
+    const char* q = p;
+    while (q < end && *q == starter) {
+        ++q;
     }
+    const auto count = static_cast<std::size_t>(q - p) + 1;
+    p = q;
+    return count;
+}
+
+// What the a-family token took from the pattern.
+struct AFamilyRead {
+    std::size_t size;  // bytes, the starter included
+    bool marker;       // one of the three forms that put the level on the twelve-hour clock
 };
 
 }  // namespace
@@ -136,13 +126,14 @@ class ProgramSink {
         literal.codePageBytes =
             static_cast<std::uint16_t>(literal.codePageBytes + count * charWidth);
         text_.Append(text, count * charBytes);
+        if (literal.size <= sizeof literal.text) {
+            std::memcpy(literal.text, text_.Data() + literal.offset, literal.size);
+        }
         certain_ += count * charWidth;
     }
 
     void Field(StepKind kind, int digits) {
-        PatternStep step{kind};
-        step.digits = static_cast<std::uint8_t>(digits);
-        steps_.PushBack(step);
+        AddStep(kind).digits = static_cast<std::uint8_t>(digits);
         // Numbers write at least their digits, except an era year, which the era calendar
         // may not give; names may be empty.
         if (kind >= StepKind::TwoDigitYear && kind <= StepKind::Millisecond) {
@@ -151,10 +142,9 @@ class ProgramSink {
     }
 
     void HalfDayLetters(const char* morning, const char* afternoon, std::size_t size) {
-        PatternStep step{StepKind::HalfDayLetters};
-        step.size = static_cast<std::uint16_t>(size);
+        PatternStep& step = AddStep(StepKind::HalfDayLetters);
+        step.digits = static_cast<std::uint8_t>(size);
         step.offset = static_cast<std::uint32_t>(text_.Size());
-        steps_.PushBack(step);
         text_.Append(morning, size);
         text_.Append(afternoon, size);
         certain_ += size;
@@ -174,6 +164,18 @@ class ProgramSink {
     }
 
   private:
+    // A new step, or the short literal just before, which then writes the step after its
+    // text: one step less to walk took Edit1's write from XXX to YYY instructions.
+    PatternStep& AddStep(StepKind kind) {
+        if (steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
+            steps_.Back().size <= sizeof steps_.Back().text) {
+            steps_.Back().kind = kind;
+        } else {
+            steps_.PushBack(PatternStep{kind});
+        }
+        return steps_.Back();
+    }
+
     InlineVector<PatternStep, 24>& steps_;
     InlineVector<char, 160>& text_;
     std::size_t certain_ = 0;
@@ -202,15 +204,15 @@ class PatternCompiler {
     void Day(std::size_t count, int depth);
     void EraName(std::size_t count);
     void EraYear(std::size_t count);
-    void Hour(std::size_t count, Level& level);
+    bool Hour(std::size_t count, std::string_view rest, bool twelveHour);
     void Second(std::size_t count);
     void Millisecond(std::size_t count);
     void TimeLayout(std::size_t count, int depth);
     void DateAndTime(int depth);
-    void AFamily(Level& level);
+    AFamilyRead AFamily(std::string_view text);
     void Separator(char separator);
-    void Quoted(Level& level, char quote);
-    void NonAscii(Level& level);
+    std::size_t Quoted(std::string_view rest, char quote);
+    std::size_t NonAscii(std::string_view text, bool& dropped);
 
     // A layout of the tables as a nested level, when the nesting allows another.
     void Layout(std::string_view layout, int depth) {
@@ -230,65 +232,80 @@ class PatternCompiler {
 
 template <typename Sink>
 void PatternCompiler<Sink>::CompileLevel(std::string_view text, int depth) {
-    Level level{text.data(), text.data() + text.size(), depth};
-    while (!level.AtEnd() && !sink_.Done()) {
-        const char starter = *level.p++;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // Set by an a-family marker or by the look-ahead of an H, for the rest of the level.
+    bool twelveHour = false;
+    // The last letter was an H, so that an M now is the minute.
+    bool afterHour = false;
+    while (p < end && !sink_.Done()) {
+        const char starter = *p++;
+        const auto rest = [&p, end] {
+            return std::string_view(p, static_cast<std::size_t>(end - p));
+        };
         // The minute rule looks at the letter before this one. Every letter counts, also one
         // that is only copied; other characters leave the rule as it is.
-        const bool afterHour = level.afterHour;
-        if (IsAsciiLetter(starter)) {
-            level.afterHour = AsciiUpper(starter) == 'H';
+        const bool hourBefore = afterHour;
+        const auto lower = static_cast<unsigned char>(starter | 0x20);  // a letter in lower case
+        if (lower >= 'a' && lower <= 'z') {
+            afterHour = lower == 'h';
         }
         switch (starter) {
             case 'Y':
             case 'y':
-                Year(level.Run(starter));
+                Year(Run(p, end, starter));
                 break;
             case 'M':
             case 'm':
-                MonthOrMinute(level.Run(starter), afterHour);
+                MonthOrMinute(Run(p, end, starter), hourBefore);
                 break;
             case 'N':
             case 'n':
-                Minute(level.Run(starter));
+                Minute(Run(p, end, starter));
                 break;
             case 'D':
             case 'd':
-                Day(level.Run(starter), depth);
+                Day(Run(p, end, starter), depth);
                 break;
             case 'G':
             case 'g':
-                EraName(level.Run(starter));
+                EraName(Run(p, end, starter));
                 break;
             case 'E':
             case 'e':
-                EraYear(level.Run(starter));
+                EraYear(Run(p, end, starter));
                 break;
             case 'H':
-            case 'h':
-                Hour(level.Run(starter), level);
+            case 'h': {
+                const std::size_t count = Run(p, end, starter);
+                twelveHour = Hour(count, rest(), twelveHour);
                 break;
+            }
             case 'S':
             case 's':
-                Second(level.Run(starter));
+                Second(Run(p, end, starter));
                 break;
             case 'Z':
             case 'z':
-                Millisecond(level.Run(starter));
+                Millisecond(Run(p, end, starter));
                 break;
             case 'T':
             case 't':
-                TimeLayout(level.Run(starter), depth);
+                TimeLayout(Run(p, end, starter), depth);
                 break;
             case 'C':
             case 'c':
-                level.Run(starter);
+                Run(p, end, starter);
                 DateAndTime(depth);
                 break;
             case 'A':
-            case 'a':
-                AFamily(level);
+            case 'a': {
+                --p;
+                const AFamilyRead read = AFamily(rest());
+                twelveHour |= read.marker;
+                p += read.size;
                 break;
+            }
             case '/':
                 Separator(tables_.DateSeparatorChar);
                 break;
@@ -297,12 +314,16 @@ void PatternCompiler<Sink>::CompileLevel(std::string_view text, int depth) {
                 break;
             case '\'':
             case '"':
-                Quoted(level, starter);
+                p += Quoted(rest(), starter);
                 break;
             default:
                 if (static_cast<unsigned char>(starter) >= 0x80) {
-                    --level.p;
-                    NonAscii(level);
+                    --p;
+                    bool dropped = false;
+                    p += NonAscii(rest(), dropped);
+                    if (dropped) {
+                        afterHour = false;
+                    }
                 } else {
                     // Any other ASCII character is copied, in the case it was written.
                     sink_.Literal(&starter, 1, 1, 1);
@@ -375,25 +396,26 @@ void PatternCompiler<Sink>::EraYear(std::size_t count) {
 }
 
 // An H is on the twelve-hour clock once an a-family marker has been seen in the level, or
-// when one follows it before the next H, outside quotes.
+// when one follows it before the next H, outside quotes. Returns whether the level is on the
+// twelve-hour clock from here on.
 template <typename Sink>
-void PatternCompiler<Sink>::Hour(std::size_t count, Level& level) {
-    if (!level.twelveHour) {
+bool PatternCompiler<Sink>::Hour(std::size_t count, std::string_view rest, bool twelveHour) {
+    if (!twelveHour) {
         bool inQuotes = false;
-        for (const char* p = level.p; p < level.end; ++p) {
-            const char c = *p;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const char c = rest[i];
             if (c == '\'' || c == '"') {
                 inQuotes = !inQuotes;
             } else if (c == 'h' || c == 'H') {
                 break;
             } else if (!inQuotes && (c == 'a' || c == 'A')) {
-                level.twelveHour =
-                    StartsTwelveHourMarker({p, static_cast<std::size_t>(level.end - p)});
+                twelveHour = StartsTwelveHourMarker(rest.substr(i));
                 break;
             }
         }
     }
-    sink_.Field(level.twelveHour ? StepKind::TwelveHour : StepKind::Hour, count == 1 ? 1 : 2);
+    sink_.Field(twelveHour ? StepKind::TwelveHour : StepKind::Hour, count == 1 ? 1 : 2);
+    return twelveHour;
 }
 
 template <typename Sink>
@@ -429,39 +451,33 @@ void PatternCompiler<Sink>::DateAndTime(int depth) {
     sink_.EndUnlessTimeOfDay();
 }
 
+// `text` starts with the starter.
 template <typename Sink>
-void PatternCompiler<Sink>::AFamily(Level& level) {
-    const char* const a = level.p - 1;
-    switch (ReadAForm({a, static_cast<std::size_t>(level.end - a)})) {
+AFamilyRead PatternCompiler<Sink>::AFamily(std::string_view text) {
+    const char* const a = text.data();
+    switch (ReadAForm(text)) {
         case AForm::AmPmLetters:
             // The pattern's own letters in the case written: its first two in the morning,
             // its fourth and fifth in the afternoon.
             sink_.HalfDayLetters(a, a + 3, 2);
-            level.twelveHour = true;
-            level.p = a + 5;
-            break;
+            return {5, true};
         case AForm::APLetter:
             sink_.HalfDayLetters(a, a + 2, 1);
-            level.twelveHour = true;
-            level.p = a + 3;
-            break;
+            return {3, true};
         case AForm::AmPmText:
             sink_.Field(StepKind::HalfDayText, 0);
-            level.twelveHour = true;
-            level.p = a + 4;
-            break;
+            return {4, true};
         case AForm::LongDay:
             sink_.Field(StepKind::LongDayName, 0);
-            level.p = a + 4;
-            break;
+            return {4, false};
         case AForm::ShortDay:
             sink_.Field(StepKind::ShortDayName, 0);
-            level.p = a + 3;
-            break;
+            return {3, false};
         case AForm::Starter:
-            sink_.Literal(a, 1, 1, 1);
             break;
     }
+    sink_.Literal(a, 1, 1, 1);
+    return {1, false};
 }
 
 // The locale's separator byte; the zero byte writes nothing.
@@ -473,29 +489,41 @@ void PatternCompiler<Sink>::Separator(char separator) {
 }
 
 // Everything up to the same quote again, or to the end of the level, copied; the closing
-// quote is consumed. Quoting keeps double-byte characters.
+// quote is consumed. Quoting keeps double-byte characters. Returns the bytes consumed.
 template <typename Sink>
-void PatternCompiler<Sink>::Quoted(Level& level, char quote) {
-    const char* close = level.p;
-    while (close < level.end && *close != quote) {
+std::size_t PatternCompiler<Sink>::Quoted(std::string_view rest, char quote) {
+    // One quoted ASCII character, as in '/' or '(', is the common literal.
+    if (rest.size() >= 2 && rest[1] == quote && rest[0] != quote &&
+        static_cast<unsigned char>(rest[0]) < 0x80) {
+        sink_.Literal(rest.data(), 1, 1, 1);
+        return 2;
+    }
+    std::size_t close = 0;
+    unsigned char seen = 0;
+    while (close < rest.size() && rest[close] != quote) {
+        seen |= static_cast<unsigned char>(rest[close]);
         ++close;
     }
-    LiteralText({level.p, static_cast<std::size_t>(close - level.p)});
-    level.p = close < level.end ? close + 1 : level.end;
+    if (seen < 0x80) {
+        if (close != 0) {
+            sink_.Literal(rest.data(), close, 1, 1);
+        }
+    } else {
+        LiteralText(rest.substr(0, close));
+    }
+    return close < rest.size() ? close + 1 : close;
 }
 
-// A character beyond ASCII outside quotes: a double-byte one is dropped, which also ends the
-// minute rule; any other is copied.
+// A character beyond ASCII outside quotes, at the start of `text`: a double-byte one is
+// dropped, which also ends the minute rule; any other is copied. Returns its size.
 template <typename Sink>
-void PatternCompiler<Sink>::NonAscii(Level& level) {
-    const Utf8Char ch = DecodeUtf8(level.Rest());
-    const std::string_view bytes{level.p, ch.size};
-    level.p += ch.size;
-    if (page_.CharBytes(ch) == 2) {
-        level.afterHour = false;
-        return;
+std::size_t PatternCompiler<Sink>::NonAscii(std::string_view text, bool& dropped) {
+    const Utf8Char ch = DecodeUtf8(text);
+    dropped = page_.CharBytes(ch) == 2;
+    if (!dropped) {
+        LiteralText(text.substr(0, ch.size));
     }
-    LiteralText(bytes);
+    return ch.size;
 }
 
 template <typename Sink>

@@ -96,26 +96,10 @@ void StepWriter::EraYear(StepKind kind, int digits) {
 std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& out) {
     StepWriter writer(compiled.Tables(), compiled.Page(), value, out);
     const char* const text = compiled.Text();
+    // Every step copes with a full output itself, so the walk does not ask.
     const PatternStep* const end = compiled.Steps().end();
-    for (const PatternStep* step = compiled.Steps().begin(); step < end && !writer.Full(); ++step) {
-        switch (step->kind) {
-            case StepKind::Literal:
-                writer.Literal(text + step->offset, step->size, step->codePageBytes,
-                               step->charBytes, step->charWidth);
-                break;
-            case StepKind::HalfDayLetters:
-                writer.HalfDayLetters(text + step->offset, text + step->offset + step->size,
-                                      step->size);
-                break;
-            case StepKind::SkipUnlessTimeOfDay:
-                if (writer.Midnight()) {
-                    step += step->skip;
-                }
-                break;
-            default:
-                writer.Field(step->kind, step->digits);
-                break;
-        }
+    for (const PatternStep* step = compiled.Steps().begin(); step < end; ++step) {
+        step += writer.Write(*step, text);
     }
     writer.Finish();
     return out.size;

@@ -81,6 +81,28 @@ class StepWriter {
         return time.hour == 0 && time.minute == 0 && time.second == 0;
     }
 
+    // Writes one step of a compiled pattern whose text is `text`. Returns the number of
+    // steps after it to leave out.
+    std::uint32_t Write(const PatternStep& step, const char* text) {
+        if (step.size - 1u < sizeof step.text) {
+            out_.PutShortLiteral(step.text, step.size, step.codePageBytes, step.charBytes,
+                                 step.charWidth);
+        }
+        if (step.kind == StepKind::Literal) {
+            if (step.size > sizeof step.text) {
+                Literal(text + step.offset, step.size, step.codePageBytes, step.charBytes,
+                        step.charWidth);
+            }
+        } else if (step.kind == StepKind::HalfDayLetters) {
+            HalfDayLetters(text + step.offset, text + step.offset + step.digits, step.digits);
+        } else if (step.kind == StepKind::SkipUnlessTimeOfDay) {
+            return Midnight() ? step.skip : 0;
+        } else {
+            Field(step.kind, step.digits);
+        }
+        return 0;
+    }
+
     // Every step but Literal, HalfDayLetters and SkipUnlessTimeOfDay.
     void Field(StepKind kind, int digits) {
         switch (kind) {
@@ -156,9 +178,12 @@ class StepWriter {
 // The compiler's sink that writes each step at once (see pattern_compiler.h).
 class DirectSink {
   public:
-    explicit DirectSink(StepWriter& writer) : writer_(writer) {}
+    DirectSink(const DateLocaleTables& tables, const CodePage& page, DateTime value,
+               FormatBuffer& out)
+        : writer_(tables, page, value, out) {}
 
     bool Done() const { return writer_.Full(); }
+    void Finish() { writer_.Finish(); }
 
     void Literal(const char* text, std::size_t count, std::size_t charBytes,
                  std::size_t charWidth) {
@@ -180,7 +205,7 @@ class DirectSink {
     void EndUnlessTimeOfDay() { skipping_ = false; }
 
   private:
-    StepWriter& writer_;
+    StepWriter writer_;
     bool skipping_ = false;
 };
 
