@@ -108,7 +108,9 @@ class ProgramSink {
     void Literal(const char* text, std::size_t count, std::size_t charBytes,
                  std::size_t charWidth) {
         // The characters that start beyond the limit can never be written.
-        count = std::min(count, (MaxFormatBytes - certain_ + charWidth - 1) / charWidth);
+        if (certain_ + count * charWidth > MaxFormatBytes) {
+            count = (MaxFormatBytes - certain_ + charWidth - 1) / charWidth;
+        }
         // Characters of the same shape join the literal before, so that one step writes
         // them and the cut stays a division.
         const bool joins = steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
@@ -125,10 +127,13 @@ class ProgramSink {
         literal.size = static_cast<std::uint16_t>(literal.size + count * charBytes);
         literal.codePageBytes =
             static_cast<std::uint16_t>(literal.codePageBytes + count * charWidth);
-        text_.Append(text, count * charBytes);
-        if (literal.size <= sizeof literal.text) {
-            std::memcpy(literal.text, text_.Data() + literal.offset, literal.size);
+        const std::size_t size = count * charBytes;
+        // The step keeps a copy of a short text, which the writer copies as one word.
+        for (std::size_t i = 0, at = literal.size - size; i < size && at + i < sizeof literal.text;
+             ++i) {
+            literal.text[at + i] = text[i];
         }
+        text_.Append(text, size);
         certain_ += count * charWidth;
     }
 
@@ -210,7 +215,7 @@ class PatternCompiler {
     void TimeLayout(std::size_t count, int depth);
     void DateAndTime(int depth);
     AFamilyRead AFamily(std::string_view text);
-    void Separator(char separator);
+    void Separator(const char& separator);
     std::size_t Quoted(std::string_view rest, char quote);
     std::size_t NonAscii(std::string_view text, bool& dropped);
 
@@ -482,9 +487,11 @@ AFamilyRead PatternCompiler<Sink>::AFamily(std::string_view text) {
 
 // The locale's separator byte; the zero byte writes nothing.
 template <typename Sink>
-void PatternCompiler<Sink>::Separator(char separator) {
-    if (separator != '\0') {
-        LiteralText({&separator, 1});
+void PatternCompiler<Sink>::Separator(const char& separator) {
+    if (static_cast<unsigned char>(separator) >= 0x80) {
+        LiteralText({&separator, 1});  // a byte that is no character: U+FFFD
+    } else if (separator != '\0') {
+        sink_.Literal(&separator, 1, 1, 1);
     }
 }
 
