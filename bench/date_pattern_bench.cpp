@@ -32,7 +32,7 @@ namespace youbi::bench {
 namespace {
 
 // Tuesday 1980-01-01 13:05:06: a time of day, so that "C" writes its time part too.
-const DateTime Value = MakeDate(1980, 1, 1) + MakeTime(13, 5, 6, 0);
+const DateTime kValue = MakeDate(1980, 1, 1) + MakeTime(13, 5, 6, 0);
 
 struct PatternRow {
     const char* name;
@@ -42,14 +42,14 @@ struct PatternRow {
     const char* icuPattern;
 };
 
-const PatternRow Rows[] = {
-    {"Edit1", DefaultPatterns[0], "%Y/%m/%d(%a)", "en_US", "yyyy'/'MM'/'dd'('EEE')'"},
-    {"Edit2", DefaultPatterns[1], "<p id=\"d%Y%m%d\">%Y/%m/%d(%a)<ul>", "en_US",
+const PatternRow kRows[] = {
+    {"Edit1", kDefaultPatterns[0], "%Y/%m/%d(%a)", "en_US", "yyyy'/'MM'/'dd'('EEE')'"},
+    {"Edit2", kDefaultPatterns[1], "<p id=\"d%Y%m%d\">%Y/%m/%d(%a)<ul>", "en_US",
      "'<p id=\"d'yyyyMMdd'\">'yyyy/MM/dd(EEE)'<ul>'"},
-    {"Edit3", DefaultPatterns[2], "%Y年%-m月%-d日", "ja_JP", "y年M月d日"},
-    {"Edit4", DefaultPatterns[3], "昭和55年%-m月%-d日(%A)", "ja_JP@calendar=japanese",
+    {"Edit3", kDefaultPatterns[2], "%Y年%-m月%-d日", "ja_JP", "y年M月d日"},
+    {"Edit4", kDefaultPatterns[3], "昭和55年%-m月%-d日(%A)", "ja_JP@calendar=japanese",
      "Gyy年M月d日(EEEE)"},
-    {"Edit5", DefaultPatterns[4], "昭55.%-m.%-d(%a)", "ja_JP@calendar=japanese", "Gy.M.d(EEE)"},
+    {"Edit5", kDefaultPatterns[4], "昭55.%-m.%-d(%a)", "ja_JP@calendar=japanese", "Gy.M.d(EEE)"},
     {"C", "C", "%Y/%m/%d %-H:%M:%S", "ja_JP", "yyyy/MM/dd H:mm:ss"},
 };
 
@@ -99,7 +99,7 @@ void YoubiString(benchmark::State& state, const PatternRow& row, const DateLocal
     {
         AllocationsPerCall counter(state);
         for (auto _ : state) {
-            text = FormatDatePattern(tables, row.pattern, Value);
+            text = FormatDatePattern(tables, row.pattern, kValue);
             Keep(text.data());
         }
     }
@@ -111,7 +111,7 @@ void YoubiBuffer(benchmark::State& state, const PatternRow& row, const DateLocal
     {
         AllocationsPerCall counter(state);
         for (auto _ : state) {
-            Keep(FormatDatePatternInto(tables, row.pattern, Value, buffer));
+            Keep(FormatDatePatternInto(tables, row.pattern, kValue, buffer));
             benchmark::ClobberMemory();
         }
     }
@@ -148,13 +148,13 @@ void YoubiCompile(benchmark::State& state, const PatternRow& row, const DateLoca
 // strftime gets its struct tm ready-made, a head start: the formatter decodes the date-time
 // itself on every call.
 std::tm ReadyTm() {
-    const CivilDate date = SplitDate(Value);
-    const TimeOfDay time = SplitTime(Value);
+    const CivilDate date = SplitDate(kValue);
+    const TimeOfDay time = SplitTime(kValue);
     std::tm tm{};
     tm.tm_year = date.year - 1900;
     tm.tm_mon = date.month - 1;
     tm.tm_mday = date.day;
-    tm.tm_wday = WeekdayNumber(Value) - 1;
+    tm.tm_wday = WeekdayNumber(kValue) - 1;
     tm.tm_hour = time.hour;
     tm.tm_min = time.minute;
     tm.tm_sec = time.second;
@@ -181,7 +181,7 @@ void Strftime(benchmark::State& state, const PatternRow& row) {
 void StrftimeFromTimeT(benchmark::State& state, const PatternRow& row) {
     std::setlocale(LC_ALL, "C");
     // Volatile, so that the compiler cannot break the value down once for all iterations.
-    const volatile auto seconds = static_cast<std::time_t>((Value - 25'569.0) * 86'400.0 + 0.5);
+    const volatile auto seconds = static_cast<std::time_t>((kValue - 25'569.0) * 86'400.0 + 0.5);
     char out[256];
     std::size_t size = 0;
     {
@@ -209,7 +209,7 @@ void Icu(benchmark::State& state, const PatternRow& row) {
         return;
     }
     format.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
-    const UDate date = (Value - 25'569.0) * 86'400'000.0;
+    const UDate date = (kValue - 25'569.0) * 86'400'000.0;
     std::string text;
     {
         AllocationsPerCall counter(state);
@@ -228,7 +228,7 @@ void Icu(benchmark::State& state, const PatternRow& row) {
 // pattern. It decodes the date-time with the date layer's inline decode, as the formatter
 // does, then writes digits from a table of pairs and copies the names, with no limit to keep
 // and no pattern to read.
-constexpr char FloorPairs[] =
+constexpr char kFloorPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
@@ -236,7 +236,7 @@ constexpr char FloorPairs[] =
 class FloorWriter {
   public:
     void Two(unsigned value) {  // value < 100
-        std::memcpy(out_ + size_, FloorPairs + 2 * value, 2);
+        std::memcpy(out_ + size_, kFloorPairs + 2 * value, 2);
         size_ += 2;
     }
     void Four(unsigned value) {  // value < 10'000
@@ -330,7 +330,7 @@ std::string_view WriteFloor(int pattern, DateTime value, const DateLocaleTables&
 void Floor(benchmark::State& state, int pattern) {
     std::string label;
     // Volatile, so that the decode cannot be done once for all iterations.
-    const volatile DateTime value = Value;
+    const volatile DateTime value = kValue;
     {
         AllocationsPerCall counter(state);
         for (auto _ : state) {
@@ -352,11 +352,11 @@ void Floor(benchmark::State& state, int pattern) {
 //   valgrind --tool=callgrind --toggle-collect='*Counted*' youbi_date_pattern_bench
 //       --instruction_count=Edit1
 // and divide each Counted function's inclusive cost by CountedCalls.
-constexpr int CountedCalls = 10'000;
+constexpr int kCountedCalls = 10'000;
 
 [[gnu::noinline]] void CountedYoubiBuffer(const PatternRow& row, FormatBuffer& buffer) {
-    for (int i = 0; i < CountedCalls; ++i) {
-        Keep(FormatDatePatternInto(HandBuilt(), row.pattern, Value, buffer));
+    for (int i = 0; i < kCountedCalls; ++i) {
+        Keep(FormatDatePatternInto(HandBuilt(), row.pattern, kValue, buffer));
         benchmark::ClobberMemory();
     }
 }
@@ -377,23 +377,23 @@ constexpr int CountedCalls = 10'000;
 }
 
 [[gnu::noinline]] void CountedYoubiString(const PatternRow& row) {
-    for (int i = 0; i < CountedCalls; ++i) {
-        const std::string text = FormatDatePattern(HandBuilt(), row.pattern, Value);
+    for (int i = 0; i < kCountedCalls; ++i) {
+        const std::string text = FormatDatePattern(HandBuilt(), row.pattern, kValue);
         Keep(text.data());
     }
 }
 
 [[gnu::noinline]] void CountedStrftime(const PatternRow& row, const std::tm& tm) {
     char out[256];
-    for (int i = 0; i < CountedCalls; ++i) {
+    for (int i = 0; i < kCountedCalls; ++i) {
         Keep(std::strftime(out, sizeof out, row.strftimeFormat, &tm));
         benchmark::ClobberMemory();
     }
 }
 
 [[gnu::noinline]] void CountedFloor(int pattern) {
-    const volatile DateTime value = Value;
-    for (int i = 0; i < CountedCalls; ++i) {
+    const volatile DateTime value = kValue;
+    for (int i = 0; i < kCountedCalls; ++i) {
         FloorWriter writer;
         Keep(WriteFloor(pattern, value, HandBuilt(), writer).data());
         benchmark::ClobberMemory();
@@ -401,8 +401,8 @@ constexpr int CountedCalls = 10'000;
 }
 
 int CountInstructions(std::string_view rowName) {
-    for (int i = 0; i < static_cast<int>(std::size(Rows)); ++i) {
-        const PatternRow& row = Rows[i];
+    for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
+        const PatternRow& row = kRows[i];
         if (rowName != row.name) {
             continue;
         }
@@ -415,7 +415,7 @@ int CountInstructions(std::string_view rowName) {
         CountedYoubiString(row);
         CountedStrftime(row, tm);
         CountedFloor(i);
-        std::printf("%d calls each of row %s: %.*s\n", CountedCalls, row.name,
+        std::printf("%d calls each of row %s: %.*s\n", kCountedCalls, row.name,
                     static_cast<int>(buffer.Text().size()), buffer.Text().data());
         return 0;
     }
@@ -424,8 +424,8 @@ int CountInstructions(std::string_view rowName) {
 }
 
 void RegisterAll() {
-    for (int i = 0; i < static_cast<int>(std::size(Rows)); ++i) {
-        const PatternRow& row = Rows[i];
+    for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
+        const PatternRow& row = kRows[i];
         const std::string prefix = std::string(row.name) + "/";
         benchmark::RegisterBenchmark((prefix + "youbi_write").c_str(), YoubiWrite, row,
                                      HandBuilt());

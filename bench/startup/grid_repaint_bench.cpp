@@ -32,33 +32,33 @@ void RenderRepeatedly(benchmark::State& state, QWidget* widget) {
 // The calendar as Qt's table would show it: the same 7 × 7 cells of 31 × 18, the same font,
 // texts, text colours and backgrounds, the same current cell.
 void CopyCalendarInto(youbi::StringGrid& calendar, QTableWidget& table) {
-    table.setColumnCount(calendar.colCount());
-    table.setRowCount(calendar.rowCount());
+    table.setColumnCount(calendar.ColCount());
+    table.setRowCount(calendar.RowCount());
     table.horizontalHeader()->hide();
     table.verticalHeader()->hide();
     table.horizontalHeader()->setMinimumSectionSize(1);
     table.verticalHeader()->setMinimumSectionSize(1);
     table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table.setFont(calendar.canvasFont());
-    for (int column = 0; column < calendar.colCount(); ++column) {
-        table.setColumnWidth(column, calendar.defaultColWidth());
+    table.setFont(calendar.CanvasFont());
+    for (int column = 0; column < calendar.ColCount(); ++column) {
+        table.setColumnWidth(column, calendar.DefaultColWidth());
     }
-    for (int row = 0; row < calendar.rowCount(); ++row) {
-        table.setRowHeight(row, calendar.defaultRowHeight());
+    for (int row = 0; row < calendar.RowCount(); ++row) {
+        table.setRowHeight(row, calendar.DefaultRowHeight());
     }
     const QColor window = table.palette().color(QPalette::Base);
     const QColor grayText = table.palette().color(QPalette::Disabled, QPalette::Text);
-    for (int row = 0; row < calendar.rowCount(); ++row) {
-        for (int column = 0; column < calendar.colCount(); ++column) {
+    for (int row = 0; row < calendar.RowCount(); ++row) {
+        for (int column = 0; column < calendar.ColCount(); ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
-            if (row < calendar.fixedRows()) {
-                item->setText(calendar.cell(column, row));
+            if (row < calendar.FixedRows()) {
+                item->setText(calendar.Cell(column, row));
                 item->setBackground(QColor(128, 128, 128));
             } else {
                 const int serial =
-                    youbi::ParseIntegerOr(calendar.cell(column, row).toStdString(), 0);
+                    youbi::ParseIntegerOr(calendar.Cell(column, row).toStdString(), 0);
                 const auto date = youbi::SplitDate(static_cast<youbi::DateTime>(std::abs(serial)));
                 item->setText(QString::asprintf("%2d", date.day));
                 item->setBackground(window);
@@ -70,7 +70,7 @@ void CopyCalendarInto(youbi::StringGrid& calendar, QTableWidget& table) {
             table.setItem(row, column, item);
         }
     }
-    table.setCurrentCell(calendar.row(), calendar.col());
+    table.setCurrentCell(calendar.Row(), calendar.Col());
     table.resize(calendar.size());
 }
 

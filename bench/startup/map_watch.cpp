@@ -31,14 +31,14 @@
 
 namespace {
 
-double nowMs() {
+double NowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 // A window can vanish between its event and our request about it; that is not a failure.
-int ignoreXErrors(Display*, XErrorEvent*) {
+int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
@@ -51,7 +51,7 @@ int ignoreXErrors(Display*, XErrorEvent*) {
     std::exit(2);
 }
 
-pid_t spawn(char** argv) {
+pid_t Spawn(char** argv) {
     const pid_t pid = fork();
     if (pid < 0) {
         return -1;
@@ -71,7 +71,7 @@ pid_t spawn(char** argv) {
 
 // Share of the window's pixels that differ from the black root of the server (-br): a
 // frame that is still all black was no paint at all.
-double paintedShare(Display* display, Window window) {
+double PaintedShare(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.width <= 0) {
         return 0.0;
@@ -94,6 +94,7 @@ double paintedShare(Display* display, Window window) {
            (static_cast<double>(attributes.width) * static_cast<double>(attributes.height));
 }
 
+<<<<<<< HEAD
 // Resident kilobytes of the process now, -1 when the kernel does not say.
 long residentKb(pid_t pid) {
     const std::string path = "/proc/" + std::to_string(pid) + "/smaps_rollup";
@@ -113,6 +114,9 @@ long residentKb(pid_t pid) {
 }
 
 void askToClose(Display* display, Window window) {
+=======
+void AskToClose(Display* display, Window window) {
+>>>>>>> ebc980d (One naming style: PascalCase functions and methods, trailing-underscore members, k-prefixed constants; named language identifiers; CONTRIBUTING.md states the rule)
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_watch: cannot open display %s\n", XDisplayName(nullptr));
         return 2;
     }
-    XSetErrorHandler(ignoreXErrors);
+    XSetErrorHandler(IgnoreXErrors);
     int damageEvent = 0;
     int damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
@@ -167,8 +171,8 @@ int main(int argc, char** argv) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const double start = nowMs();
-    const pid_t child = spawn(argv + first);
+    const double start = NowMs();
+    const pid_t child = Spawn(argv + first);
     if (child < 0) {
         fail("fork failed", -1);
     }
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
     double share = 0.0;
     const int fd = ConnectionNumber(display);
     while (paintAt < 0.0) {
-        if (nowMs() - start > timeoutMs) {
+        if (NowMs() - start > timeoutMs) {
             fail(mapped == None ? "no window was mapped in time" : "the window was never painted",
                  child);
         }
@@ -198,7 +202,7 @@ int main(int argc, char** argv) {
         }
         XEvent event{};
         XNextEvent(display, &event);
-        const double at = nowMs();
+        const double at = NowMs();
         if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
             !event.xcreatewindow.override_redirect) {
             damages[event.xcreatewindow.window] =
@@ -213,7 +217,7 @@ int main(int argc, char** argv) {
             XDamageSubtract(display, notify->damage, None, None);
             if (mapped != None && notify->drawable == mapped) {
                 paintAt = at;
-                share = paintedShare(display, mapped);
+                share = PaintedShare(display, mapped);
             }
         }
     }
@@ -221,8 +225,8 @@ int main(int argc, char** argv) {
     if (settleMs > 0.0) {
         usleep(static_cast<useconds_t>(settleMs * 1e3));
     }
-    const double closeAt = nowMs();
-    askToClose(display, mapped);
+    const double closeAt = NowMs();
+    AskToClose(display, mapped);
 
     int status = 0;
     rusage usage{};
@@ -231,12 +235,12 @@ int main(int argc, char** argv) {
         if (done == child) {
             break;
         }
-        if (nowMs() - closeAt > timeoutMs) {
+        if (NowMs() - closeAt > timeoutMs) {
             fail("the program did not end after the close request", child);
         }
         usleep(2000);
     }
-    const double exitAt = nowMs();
+    const double exitAt = NowMs();
     // Anything the program left behind in its group goes with it.
     kill(-child, SIGKILL);
     XCloseDisplay(display);

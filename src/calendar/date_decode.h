@@ -12,7 +12,7 @@
 namespace youbi {
 
 // Day number of 9999-12-31, the last day of the supported range.
-inline constexpr std::int64_t LastDayNumber = 3'652'059;
+inline constexpr std::int64_t kLastDayNumber = 3'652'059;
 
 // A date-time decoded whole: what SplitDate, SplitTime and WeekdayNumber give for it.
 struct DecodedDateTime {
@@ -25,7 +25,7 @@ namespace decode_detail {
 
 // 2^52: from here on every double is a whole number, and below it in magnitude the sum with
 // 2^52 lands where doubles are exactly one apart.
-inline constexpr double TwoPow52 = 4'503'599'627'370'496.0;
+inline constexpr double kTwoPow52 = 4'503'599'627'370'496.0;
 
 // x rounded to the nearest whole number, halfway cases to even, for 0 <= x < 2^52, in the
 // default rounding mode (the program never changes it).
@@ -39,7 +39,7 @@ inline constexpr double TwoPow52 = 4'503'599'627'370'496.0;
 // Unlike nearbyint it needs no SSE4.1 and no call into libm.
 inline double RoundHalfEven(double x) {
 #if FLT_EVAL_METHOD == 0
-    return (x + TwoPow52) - TwoPow52;
+    return (x + kTwoPow52) - kTwoPow52;
 #else
     return std::nearbyint(x);
 #endif
@@ -54,7 +54,7 @@ inline double RoundHalfEven(double x) {
 inline bool TrySplitMilliseconds(DateTime value, DayAndMillisecond& out) {
     const double scaled = value * static_cast<double>(MillisecondsPerDay);
     const double magnitude = std::fabs(scaled);
-    if (!(magnitude < decode_detail::TwoPow52)) {
+    if (!(magnitude < decode_detail::kTwoPow52)) {
         return false;
     }
     // Rounding half to even is symmetric, so the magnitude of the rounded count is the
@@ -94,7 +94,7 @@ inline CivilDate CivilFromDayNumber(std::int64_t n) {
 
 // 1 = Sunday .. 7 = Saturday for any day number: day number 0 (0000-12-31) is a Sunday.
 inline std::uint16_t WeekdayOfDayNumber(std::int64_t n) {
-    if (n >= 0 && n <= LastDayNumber) {
+    if (n >= 0 && n <= kLastDayNumber) {
         // The supported range, in 32 bits: a cheaper remainder.
         return static_cast<std::uint16_t>(static_cast<std::uint32_t>(n) % 7 + 1);
     }
@@ -110,7 +110,7 @@ inline std::uint16_t WeekdayOfDayNumber(std::int64_t n) {
 inline CivilDate DateOfDayNumber(std::int64_t n) {
     // Outside the supported range there is no date the 16-bit fields could carry for every
     // day, so the whole unsupported range reads as the "no date" triple.
-    if (n <= 0 || n > LastDayNumber) {
+    if (n <= 0 || n > kLastDayNumber) {
         return {0, 0, 0};
     }
     return CivilFromDayNumber(n);

@@ -7,13 +7,13 @@
 namespace youbi {
 namespace {
 
-constexpr std::uint16_t MonthLengths[2][12] = {
+constexpr std::uint16_t kMonthLengths[2][12] = {
     {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
     {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
 };
 
 // 2^63 as a double; every double below it in magnitude truncates into the signed 64-bit range.
-constexpr double TwoPow63 = 9'223'372'036'854'775'808.0;
+constexpr double kTwoPow63 = 9'223'372'036'854'775'808.0;
 
 [[noreturn]] void ThrowInvalidOperation() {
     throw InvalidOperationError("Invalid floating point operation");
@@ -29,7 +29,7 @@ DayAndMillisecond SplitMilliseconds(DateTime value) {
     // From 2^52 on the product is already whole, so nearbyint changes nothing; it stays for
     // the infinities and NaN, which the range check below rejects.
     const double scaled = std::nearbyint(value * static_cast<double>(MillisecondsPerDay));
-    if (!(scaled >= -TwoPow63 && scaled < TwoPow63)) {
+    if (!(scaled >= -kTwoPow63 && scaled < kTwoPow63)) {
         ThrowInvalidOperation();
     }
     const auto m = static_cast<std::int64_t>(scaled);
@@ -57,7 +57,7 @@ std::uint16_t MonthLength(std::uint16_t year, std::uint16_t month) {
     if (month < 1 || month > 12) {
         return 0;
     }
-    return MonthLengths[IsLeap(year) ? 1 : 0][month - 1];
+    return kMonthLengths[IsLeap(year) ? 1 : 0][month - 1];
 }
 
 bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, DateTime& result) {
@@ -155,7 +155,7 @@ DateTime MonthEnd(DateTime value) {
 
 std::int64_t TruncateToInt64(double value) {
     const double truncated = std::trunc(value);
-    if (!(truncated >= -TwoPow63 && truncated < TwoPow63)) {
+    if (!(truncated >= -kTwoPow63 && truncated < kTwoPow63)) {
         ThrowInvalidOperation();
     }
     return static_cast<std::int64_t>(truncated);

@@ -57,18 +57,18 @@ bool ParseDecimal(std::string_view text, std::int32_t& out) {
         return false;
     }
     // One past the largest magnitude keeps the accumulator from overflowing on long texts.
-    constexpr std::int64_t Limit = 2'147'483'648LL;
+    constexpr std::int64_t kLimit = 2'147'483'648LL;
     std::int64_t magnitude = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') {
             return false;
         }
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > Limit) {
+        if (magnitude > kLimit) {
             return false;
         }
     }
-    if (!negative && magnitude == Limit) {
+    if (!negative && magnitude == kLimit) {
         return false;
     }
     out = static_cast<std::int32_t>(negative ? -magnitude : magnitude);

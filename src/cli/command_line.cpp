@@ -12,7 +12,7 @@ struct OptionName {
     OptionKind kind;
 };
 
-constexpr OptionName Options[] = {
+constexpr OptionName kOptions[] = {
     {"--help", OptionKind::Flag},        {"--locale-day-names", OptionKind::Flag},
     {"--date", OptionKind::Value},       {"--time", OptionKind::Value},
     {"--month", OptionKind::Value},      {"--locale", OptionKind::Value},
@@ -20,7 +20,7 @@ constexpr OptionName Options[] = {
 };
 
 const OptionName* FindOption(std::string_view name) {
-    for (const auto& option : Options) {
+    for (const auto& option : kOptions) {
         if (option.name == name) {
             return &option;
         }

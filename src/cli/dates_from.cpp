@@ -37,7 +37,7 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                     const EraList& eras) {
     std::vector<std::string_view> used;
     if (patterns.empty()) {
-        used.assign(std::begin(DefaultPatterns), std::end(DefaultPatterns));
+        used.assign(std::begin(kDefaultPatterns), std::end(kDefaultPatterns));
     } else {
         used.assign(patterns.begin(), patterns.end());
     }

@@ -115,7 +115,7 @@ bool ParseYearRangeValue(std::string_view text, YearRange& out, std::string& pro
 }
 
 bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem) {
-    constexpr const char* Expected = "expected HH:MM[:SS[.mmm]]";
+    constexpr const char* kExpected = "expected HH:MM[:SS[.mmm]]";
     std::string_view rest = text;
     std::uint32_t hour = 0;
     std::uint32_t minute = 0;
@@ -130,7 +130,7 @@ bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem)
         }
     }
     if (!wellFormed || !rest.empty()) {
-        problem = Expected;
+        problem = kExpected;
         return false;
     }
     if (hour > 23) {

@@ -15,7 +15,7 @@ namespace {
 
 // clang-format off
 // Eight bytes to a line: 0x80..0x87, 0x88..0x8F and so on.
-constexpr SingleByteCodePage SingleByteCodePages[] = {
+constexpr SingleByteCodePage kSingleByteCodePages[] = {
     {874,
      {
          0x20AC, 0x0081, 0x0082, 0x0083, 0x0084, 0x2026, 0x0086, 0x0087,
@@ -212,7 +212,7 @@ constexpr SingleByteCodePage SingleByteCodePages[] = {
 }  // namespace
 
 const SingleByteCodePage* FindSingleByteCodePage(int number) {
-    for (const auto& page : SingleByteCodePages) {
+    for (const auto& page : kSingleByteCodePages) {
         if (page.number == number) {
             return &page;
         }

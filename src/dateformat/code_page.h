@@ -22,7 +22,7 @@
 
 namespace youbi {
 
-inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
 struct Utf8Char {
     char32_t code;      // ReplacementCharacter for an invalid byte
@@ -37,7 +37,7 @@ inline Utf8Char DecodeUtf8(std::string_view text) {
     if (b0 < 0x80) {
         return {b0, 1, true};
     }
-    constexpr Utf8Char invalid{ReplacementCharacter, 1, false};
+    constexpr Utf8Char invalid{kReplacementCharacter, 1, false};
     std::size_t size = 0;
     char32_t code = 0;
     char32_t minimum = 0;

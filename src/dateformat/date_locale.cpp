@@ -13,19 +13,15 @@
 namespace youbi {
 namespace {
 
-constexpr std::array<const char*, 8> DefaultShortWeekdayNames = {"",    "Sun", "Mon", "Tue",
-                                                                 "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 8> DefaultLongWeekdayNames = {
+constexpr std::array<const char*, 8> kDefaultShortWeekdayNames = {"",    "Sun", "Mon", "Tue",
+                                                                  "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 8> kDefaultLongWeekdayNames = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 13> DefaultAbbrevMonthNames = {
+constexpr std::array<const char*, 13> kDefaultAbbrevMonthNames = {
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 13> DefaultFullMonthNames = {
+constexpr std::array<const char*, 13> kDefaultFullMonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
-
-constexpr int LanguageChinese = 4;
-constexpr int LanguageJapanese = 17;
-constexpr int LanguageKorean = 18;
 
 // A name table entry: an empty name is as useless as a missing one.
 std::string NameOr(const LocaleItemSource& source, LocaleItem item, const char* fallback) {
@@ -134,11 +130,12 @@ std::string WithoutEraNames(std::string_view layout) {
 std::string DateLayout(const LocaleItemSource& source, LocaleItem item, const char* fallback,
                        int calendarType, int language) {
     const std::string layout = TextOr(source, item, fallback);
-    if (calendarType == CalendarJapan || calendarType == CalendarTaiwan ||
-        calendarType == CalendarKorea) {
+    if (calendarType == kCalendarJapan || calendarType == kCalendarTaiwan ||
+        calendarType == kCalendarKorea) {
         return ToEraLayout(layout);
     }
-    if (language == LanguageChinese || language == LanguageJapanese || language == LanguageKorean) {
+    if (language == kLanguageChinese || language == kLanguageJapanese ||
+        language == kLanguageKorean) {
         return WithoutEraNames(layout);
     }
     return layout;
@@ -163,16 +160,16 @@ DateLocaleTables LoadDateLocaleFrom(const LocaleItemSource& source) {
 
     for (int month = 1; month <= 12; ++month) {
         tables.AbbrevMonthNames[month] =
-            NameOr(source, AbbrevMonthNameItem(month), DefaultAbbrevMonthNames[month]);
+            NameOr(source, AbbrevMonthNameItem(month), kDefaultAbbrevMonthNames[month]);
         tables.FullMonthNames[month] =
-            NameOr(source, MonthNameItem(month), DefaultFullMonthNames[month]);
+            NameOr(source, MonthNameItem(month), kDefaultFullMonthNames[month]);
     }
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const int mondayBased = (weekday + 5) % 7 + 1;
         tables.ShortWeekdayNames[weekday] =
-            NameOr(source, AbbrevDayNameItem(mondayBased), DefaultShortWeekdayNames[weekday]);
+            NameOr(source, AbbrevDayNameItem(mondayBased), kDefaultShortWeekdayNames[weekday]);
         tables.LongWeekdayNames[weekday] =
-            NameOr(source, DayNameItem(mondayBased), DefaultLongWeekdayNames[weekday]);
+            NameOr(source, DayNameItem(mondayBased), kDefaultLongWeekdayNames[weekday]);
     }
 
     tables.DateSeparatorChar = SeparatorOr(source, LocaleItem::LOCALE_SDATE, '/');

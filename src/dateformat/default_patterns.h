@@ -5,7 +5,7 @@
 
 namespace youbi {
 
-inline constexpr std::string_view DefaultPatterns[5] = {
+inline constexpr std::string_view kDefaultPatterns[5] = {
     "yyyy'/'mm'/'dd'('aaa')'",
     "'<p id=\"d'yyyymmdd'\">'yyyy/mm/dd(aaa)'<ul>'",
     "dddddd",

@@ -87,10 +87,10 @@ constexpr LocaleItem AbbrevMonthNameItem(int month) {
 }
 
 // The Windows calendar identifiers that LOCALE_ICALENDARTYPE can name and that matter here.
-inline constexpr int CalendarGregorian = 1;
-inline constexpr int CalendarJapan = 3;
-inline constexpr int CalendarTaiwan = 4;
-inline constexpr int CalendarKorea = 5;
+inline constexpr int kCalendarGregorian = 1;
+inline constexpr int kCalendarJapan = 3;
+inline constexpr int kCalendarTaiwan = 4;
+inline constexpr int kCalendarKorea = 5;
 
 // One locale as the Windows locale database describes it. Texts are UTF-8.
 class LocaleItemSource {

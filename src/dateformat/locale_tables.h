@@ -10,6 +10,13 @@
 
 namespace youbi {
 
+// Primary language identifiers (the low 10 bits of a Windows language identifier) and the
+// one sublanguage that the date rules tell apart.
+inline constexpr int kLanguageChinese = 4;
+inline constexpr int kLanguageJapanese = 17;
+inline constexpr int kLanguageKorean = 18;
+inline constexpr int kSublanguageChineseTraditional = 1;
+
 // The alternate (era) calendar of a locale, asked at formatting time.
 class EraCalendar {
   public:
@@ -41,7 +48,7 @@ struct DateLocaleTables {
     std::string AmText;
     std::string PmText;
 
-    int LocaleLanguage = 9;     // low 10 bits of the language identifier; 17 = Japanese
+    int LocaleLanguage = 9;     // low 10 bits of the language identifier
     int LocaleSublanguage = 1;  // identifier >> 10
 
     // The Windows ANSI code page of the locale (932 for Japanese). Text is UTF-8; a

@@ -15,7 +15,7 @@ namespace youbi {
 
 namespace {
 
-constexpr int MnemonicFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+constexpr int kMnemonicFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
 
 }  // namespace
 
@@ -29,9 +29,9 @@ AccelLabel::AccelLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void AccelLabel::setCaption(const QString& caption) {
-    const bool changed = caption != FCaption;
-    FCaption = caption;
+void AccelLabel::SetCaption(const QString& caption) {
+    const bool changed = caption != caption_;
+    caption_ = caption;
     FitToText();
     update();
     if (changed && QAccessible::isActive()) {
@@ -41,13 +41,13 @@ void AccelLabel::setCaption(const QString& caption) {
 }
 
 void AccelLabel::Activate() {
-    emit clicked();
+    emit Clicked();
 }
 
 QSize AccelLabel::sizeHint() const {
     const QFontMetrics metrics(font());
-    const int width = FCaption.isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' '))
-                                         : metrics.size(MnemonicFlags, FCaption).width();
+    const int width = caption_.isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' '))
+                                         : metrics.size(kMnemonicFlags, caption_).width();
     return {width, metrics.height()};
 }
 
@@ -58,7 +58,7 @@ void AccelLabel::FitToText() {
 void AccelLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | MnemonicFlags, FCaption);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | kMnemonicFlags, caption_);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -70,17 +70,17 @@ void AccelLabel::paintEvent(QPaintEvent*) {
 }
 
 void AccelLabel::mousePressEvent(QMouseEvent* event) {
-    FPressed = event->button() == Qt::LeftButton;
+    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void AccelLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = FPressed && event->button() == Qt::LeftButton &&
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
-    FPressed = false;
+    pressed_ = false;
     event->accept();
     if (click) {
-        emit clicked();
+        emit Clicked();
     }
 }
 

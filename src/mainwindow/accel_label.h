@@ -13,13 +13,15 @@ namespace youbi {
 
 class AccelLabel : public QWidget {
     Q_OBJECT
+    // Set by the form file.
+    Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
   public:
     explicit AccelLabel(QWidget* parent = nullptr);
 
-    QString caption() const { return FCaption; }
+    QString Caption() const { return caption_; }
     // Redraws and resizes the label to the drawn text; an empty caption is one blank wide
     // and one line high.
-    void setCaption(const QString& caption);
+    void SetCaption(const QString& caption);
 
     QSize sizeHint() const override;
 
@@ -28,7 +30,7 @@ class AccelLabel : public QWidget {
 
   signals:
     // The left button pressed and released over the label.
-    void clicked();
+    void Clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +42,8 @@ class AccelLabel : public QWidget {
   private:
     void FitToText();
 
-    QString FCaption;
-    bool FPressed = false;
+    QString caption_;
+    bool pressed_ = false;
 };
 
 }  // namespace youbi

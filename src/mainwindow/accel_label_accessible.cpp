@@ -17,7 +17,7 @@ class AccelLabelAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name) {
-            return Label()->caption();
+            return Label()->Caption();
         }
         return QAccessibleWidget::text(type);
     }

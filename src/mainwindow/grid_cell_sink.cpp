@@ -7,7 +7,7 @@
 namespace youbi {
 
 void GridCellSink::SetCellText(int column, int row, const std::string& text) {
-    FGrid.setCell(column, row, QString::fromStdString(text));
+    grid_.SetCell(column, row, QString::fromStdString(text));
 }
 
 }  // namespace youbi

@@ -11,11 +11,11 @@ class StringGrid;
 
 class GridCellSink final : public CellTextSink {
   public:
-    explicit GridCellSink(StringGrid& grid) : FGrid(grid) {}
+    explicit GridCellSink(StringGrid& grid) : grid_(grid) {}
     void SetCellText(int column, int row, const std::string& text) override;
 
   private:
-    StringGrid& FGrid;
+    StringGrid& grid_;
 };
 
 }  // namespace youbi

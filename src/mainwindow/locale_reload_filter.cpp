@@ -6,18 +6,18 @@
 namespace youbi {
 
 LocaleReloadFilter::LocaleReloadFilter(std::function<void()> reload, QObject* parent)
-    : QObject(parent), FReload(std::move(reload)) {}
+    : QObject(parent), reload_(std::move(reload)) {}
 
 void LocaleReloadFilter::InstallOn(QObject* application) {
-    FApplication = application;
+    application_ = application;
     application->installEventFilter(this);
 }
 
 bool LocaleReloadFilter::eventFilter(QObject* watched, QEvent* event) {
     // Qt also hands a locale change to every widget; only the application's notice counts,
     // so one change reloads once.
-    if (watched == FApplication && event->type() == QEvent::LocaleChange && FReload) {
-        FReload();
+    if (watched == application_ && event->type() == QEvent::LocaleChange && reload_) {
+        reload_();
     }
     return false;
 }

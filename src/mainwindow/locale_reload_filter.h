@@ -21,8 +21,8 @@ class LocaleReloadFilter final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void()> FReload;
-    QObject* FApplication = nullptr;
+    std::function<void()> reload_;
+    QObject* application_ = nullptr;
 };
 
 }  // namespace youbi

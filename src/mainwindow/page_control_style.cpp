@@ -11,10 +11,10 @@ QRect PageControlStyle::subElementRect(SubElement element, const QStyleOption* o
     switch (element) {
         case SE_TabWidgetTabContents:
         case SE_TabWidgetTabPane:
-            return whole.adjusted(PageMargin, PageButtonsHeight, -PageMargin, -PageMargin);
+            return whole.adjusted(kPageMargin, kPageButtonsHeight, -kPageMargin, -kPageMargin);
         case SE_TabWidgetTabBar: {
             const QRect bar = QProxyStyle::subElementRect(element, option, widget);
-            return QRect(PageMargin, 0, bar.width(), PageButtonsHeight);
+            return QRect(kPageMargin, 0, bar.width(), kPageButtonsHeight);
         }
         default:
             return QProxyStyle::subElementRect(element, option, widget);

@@ -7,8 +7,8 @@
 
 namespace youbi {
 
-inline constexpr int PageButtonsHeight = 27;
-inline constexpr int PageMargin = 4;
+inline constexpr int kPageButtonsHeight = 27;
+inline constexpr int kPageMargin = 4;
 
 class PageControlStyle final : public QProxyStyle {
     Q_OBJECT

@@ -24,7 +24,7 @@ constexpr int kMaxCellSize = 32767;
 // The pace at which a held button walks the current cell towards a pointer beyond the cells.
 constexpr int kDragStepMs = 60;
 
-std::optional<GridKey> gridKeyFor(int key, Qt::KeyboardModifiers modifiers) {
+std::optional<GridKey> GridKeyFor(int key, Qt::KeyboardModifiers modifiers) {
     const bool control = modifiers & Qt::ControlModifier;
     switch (key) {
         case Qt::Key_Left:
@@ -48,8 +48,8 @@ std::optional<GridKey> gridKeyFor(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-QRect rectOf(const GridGeometry& geometry, GridCell cell) {
-    return QRect(geometry.cellLeft(cell.column), geometry.cellTop(cell.row), geometry.colWidth,
+QRect RectOf(const GridGeometry& geometry, GridCell cell) {
+    return QRect(geometry.CellLeft(cell.column), geometry.CellTop(cell.row), geometry.colWidth,
                  geometry.rowHeight);
 }
 
@@ -57,14 +57,14 @@ QRect rectOf(const GridGeometry& geometry, GridCell cell) {
 
 StringGrid::StringGrid(QWidget* parent)
     : QWidget(parent),
-      m_gridLineColor(192, 192, 192),
-      m_fixedLineColor(Qt::black),
-      m_borderColor(Qt::black) {
-    m_geometry.columns = 5;
-    m_geometry.rows = 5;
-    m_geometry.colWidth = 64;
-    m_geometry.rowHeight = 24;
-    m_cells.resize(m_geometry.columns * m_geometry.rows);
+      gridLineColor_(192, 192, 192),
+      fixedLineColor_(Qt::black),
+      borderColor_(Qt::black) {
+    geometry_.columns = 5;
+    geometry_.rows = 5;
+    geometry_.colWidth = 64;
+    geometry_.rowHeight = 24;
+    cells_.resize(geometry_.columns * geometry_.rows);
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(StringGridAccessibleFactory);
         return true;
@@ -75,212 +75,212 @@ StringGrid::StringGrid(QWidget* parent)
     // Every pixel is painted: lines, border and the outside area by the grid, the cells by the
     // owner, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_dragTimer.setObjectName(QStringLiteral("dragTimer"));
-    m_dragTimer.setInterval(kDragStepMs);
-    connect(&m_dragTimer, &QTimer::timeout, this, &StringGrid::dragTick);
+    dragTimer_.setObjectName(QStringLiteral("dragTimer"));
+    dragTimer_.setInterval(kDragStepMs);
+    connect(&dragTimer_, &QTimer::timeout, this, &StringGrid::DragTick);
 }
 
-int StringGrid::colCount() const {
-    return m_geometry.columns;
+int StringGrid::ColCount() const {
+    return geometry_.columns;
 }
 
-int StringGrid::rowCount() const {
-    return m_geometry.rows;
+int StringGrid::RowCount() const {
+    return geometry_.rows;
 }
 
-void StringGrid::setColCount(int columns) {
-    if (columns < 1 || columns > kMaxCount || columns == m_geometry.columns) {
+void StringGrid::SetColCount(int columns) {
+    if (columns < 1 || columns > kMaxCount || columns == geometry_.columns) {
         return;
     }
-    resizeCells(columns, m_geometry.rows);
+    ResizeCells(columns, geometry_.rows);
 }
 
-void StringGrid::setRowCount(int rows) {
-    if (rows < 1 || rows > kMaxCount || rows == m_geometry.rows) {
+void StringGrid::SetRowCount(int rows) {
+    if (rows < 1 || rows > kMaxCount || rows == geometry_.rows) {
         return;
     }
-    m_geometry.fixedRows = std::min(m_geometry.fixedRows, rows - 1);
-    resizeCells(m_geometry.columns, rows);
+    geometry_.fixedRows = std::min(geometry_.fixedRows, rows - 1);
+    ResizeCells(geometry_.columns, rows);
 }
 
-int StringGrid::fixedRows() const {
-    return m_geometry.fixedRows;
+int StringGrid::FixedRows() const {
+    return geometry_.fixedRows;
 }
 
-void StringGrid::setFixedRows(int rows) {
-    if (rows < 0 || rows >= m_geometry.rows || rows == m_geometry.fixedRows) {
+void StringGrid::SetFixedRows(int rows) {
+    if (rows < 0 || rows >= geometry_.rows || rows == geometry_.fixedRows) {
         return;
     }
-    m_geometry.fixedRows = rows;
-    m_current = m_geometry.clampToNonFixed(m_current);
+    geometry_.fixedRows = rows;
+    current_ = geometry_.ClampToNonFixed(current_);
     update();
 }
 
-int StringGrid::defaultColWidth() const {
-    return m_geometry.colWidth;
+int StringGrid::DefaultColWidth() const {
+    return geometry_.colWidth;
 }
 
-void StringGrid::setDefaultColWidth(int width) {
-    if (width < 0 || width > kMaxCellSize || width == m_geometry.colWidth) {
+void StringGrid::SetDefaultColWidth(int width) {
+    if (width < 0 || width > kMaxCellSize || width == geometry_.colWidth) {
         return;
     }
-    m_geometry.colWidth = width;
+    geometry_.colWidth = width;
     updateGeometry();
     update();
 }
 
-int StringGrid::defaultRowHeight() const {
-    return m_geometry.rowHeight;
+int StringGrid::DefaultRowHeight() const {
+    return geometry_.rowHeight;
 }
 
-void StringGrid::setDefaultRowHeight(int height) {
-    if (height < 0 || height > kMaxCellSize || height == m_geometry.rowHeight) {
+void StringGrid::SetDefaultRowHeight(int height) {
+    if (height < 0 || height > kMaxCellSize || height == geometry_.rowHeight) {
         return;
     }
-    m_geometry.rowHeight = height;
+    geometry_.rowHeight = height;
     updateGeometry();
     update();
 }
 
-void StringGrid::resizeCells(int columns, int rows) {
+void StringGrid::ResizeCells(int columns, int rows) {
     QVector<QString> cells(static_cast<qsizetype>(columns) * rows);
-    const int keptColumns = std::min(columns, m_geometry.columns);
-    const int keptRows = std::min(rows, m_geometry.rows);
+    const int keptColumns = std::min(columns, geometry_.columns);
+    const int keptRows = std::min(rows, geometry_.rows);
     for (int r = 0; r < keptRows; ++r) {
         for (int c = 0; c < keptColumns; ++c) {
-            cells[r * columns + c] = std::move(m_cells[r * m_geometry.columns + c]);
+            cells[r * columns + c] = std::move(cells_[r * geometry_.columns + c]);
         }
     }
-    m_cells = std::move(cells);
-    m_geometry.columns = columns;
-    m_geometry.rows = rows;
-    m_current = m_geometry.clampToNonFixed(m_current);
+    cells_ = std::move(cells);
+    geometry_.columns = columns;
+    geometry_.rows = rows;
+    current_ = geometry_.ClampToNonFixed(current_);
     updateGeometry();
     update();
     NotifyCellsReset(this);
 }
 
-QString StringGrid::cell(int column, int row) const {
-    if (column < 0 || column >= m_geometry.columns || row < 0 || row >= m_geometry.rows) {
+QString StringGrid::Cell(int column, int row) const {
+    if (column < 0 || column >= geometry_.columns || row < 0 || row >= geometry_.rows) {
         return {};
     }
-    return m_cells[row * m_geometry.columns + column];
+    return cells_[row * geometry_.columns + column];
 }
 
-void StringGrid::setCell(int column, int row, const QString& text) {
-    if (column < 0 || column >= m_geometry.columns || row < 0 || row >= m_geometry.rows) {
+void StringGrid::SetCell(int column, int row, const QString& text) {
+    if (column < 0 || column >= geometry_.columns || row < 0 || row >= geometry_.rows) {
         return;
     }
-    QString& stored = m_cells[row * m_geometry.columns + column];
+    QString& stored = cells_[row * geometry_.columns + column];
     if (stored == text) {
         return;
     }
     stored = text;
-    updateCell({column, row});
+    UpdateCell({column, row});
     NotifyCellSpeechChanged(this, column, row);
 }
 
-int StringGrid::col() const {
-    return m_current.column;
+int StringGrid::Col() const {
+    return current_.column;
 }
 
-int StringGrid::row() const {
-    return m_current.row;
+int StringGrid::Row() const {
+    return current_.row;
 }
 
-void StringGrid::setCol(int column) {
-    if (column == m_current.column || column < 0 || column >= m_geometry.columns) {
+void StringGrid::SetCol(int column) {
+    if (column == current_.column || column < 0 || column >= geometry_.columns) {
         return;
     }
-    moveCurrent({column, m_current.row}, true);
+    MoveCurrent({column, current_.row}, true);
 }
 
-void StringGrid::setRow(int row) {
-    if (row == m_current.row || row < m_geometry.fixedRows || row >= m_geometry.rows) {
+void StringGrid::SetRow(int row) {
+    if (row == current_.row || row < geometry_.fixedRows || row >= geometry_.rows) {
         return;
     }
-    moveCurrent({m_current.column, row}, true);
+    MoveCurrent({current_.column, row}, true);
 }
 
-int StringGrid::tag() const {
-    return m_tag;
+int StringGrid::Tag() const {
+    return tag_;
 }
 
-void StringGrid::setTag(int tag) {
-    if (tag == m_tag) {
+void StringGrid::SetTag(int tag) {
+    if (tag == tag_) {
         return;
     }
-    m_tag = tag;
-    if (m_cellSpeech && QAccessible::isActive()) {
-        for (int r = 0; r < m_geometry.rows; ++r) {
-            for (int c = 0; c < m_geometry.columns; ++c) {
+    tag_ = tag;
+    if (cellSpeech_ && QAccessible::isActive()) {
+        for (int r = 0; r < geometry_.rows; ++r) {
+            for (int c = 0; c < geometry_.columns; ++c) {
                 NotifyCellSpeechChanged(this, c, r);
             }
         }
     }
 }
 
-QFont& StringGrid::canvasFont() {
-    return m_canvasFont;
+QFont& StringGrid::CanvasFont() {
+    return canvasFont_;
 }
 
-void StringGrid::setCanvasFont(const QFont& font) {
-    m_canvasFont = font;
+void StringGrid::SetCanvasFont(const QFont& font) {
+    canvasFont_ = font;
     update();
 }
 
-void StringGrid::setDrawCellHandler(DrawCellHandler handler) {
-    m_drawCell = std::move(handler);
+void StringGrid::SetDrawCellHandler(DrawCellHandler handler) {
+    drawCell_ = std::move(handler);
     update();
 }
 
 void StringGrid::SetCellSpeechHandler(CellSpeechHandler handler) {
-    m_cellSpeech = std::move(handler);
+    cellSpeech_ = std::move(handler);
 }
 
 QString StringGrid::CellSpeech(int column, int row) const {
-    if (column < 0 || column >= m_geometry.columns || row < 0 || row >= m_geometry.rows) {
+    if (column < 0 || column >= geometry_.columns || row < 0 || row >= geometry_.rows) {
         return {};
     }
-    return m_cellSpeech ? m_cellSpeech(column, row) : cell(column, row);
+    return cellSpeech_ ? cellSpeech_(column, row) : Cell(column, row);
 }
 
-QColor StringGrid::gridLineColor() const {
-    return m_gridLineColor;
+QColor StringGrid::GridLineColor() const {
+    return gridLineColor_;
 }
 
-void StringGrid::setGridLineColor(const QColor& color) {
-    m_gridLineColor = color;
+void StringGrid::SetGridLineColor(const QColor& color) {
+    gridLineColor_ = color;
     update();
 }
 
-QColor StringGrid::fixedLineColor() const {
-    return m_fixedLineColor;
+QColor StringGrid::FixedLineColor() const {
+    return fixedLineColor_;
 }
 
-void StringGrid::setFixedLineColor(const QColor& color) {
-    m_fixedLineColor = color;
+void StringGrid::SetFixedLineColor(const QColor& color) {
+    fixedLineColor_ = color;
     update();
 }
 
-QColor StringGrid::borderColor() const {
-    return m_borderColor;
+QColor StringGrid::BorderColor() const {
+    return borderColor_;
 }
 
-void StringGrid::setBorderColor(const QColor& color) {
-    m_borderColor = color;
+void StringGrid::SetBorderColor(const QColor& color) {
+    borderColor_ = color;
     update();
 }
 
-QRect StringGrid::cellRect(int column, int row) const {
-    if (column < 0 || column >= m_geometry.columns || row < 0 || row >= m_geometry.rows) {
+QRect StringGrid::CellRect(int column, int row) const {
+    if (column < 0 || column >= geometry_.columns || row < 0 || row >= geometry_.rows) {
         return {};
     }
-    return rectOf(m_geometry, {column, row});
+    return RectOf(geometry_, {column, row});
 }
 
-bool StringGrid::cellAt(const QPoint& point, int& column, int& row) const {
-    const auto cell = m_geometry.cellAt(point.x(), point.y());
+bool StringGrid::CellAt(const QPoint& point, int& column, int& row) const {
+    const auto cell = geometry_.CellAt(point.x(), point.y());
     if (!cell) {
         return false;
     }
@@ -290,43 +290,43 @@ bool StringGrid::cellAt(const QPoint& point, int& column, int& row) const {
 }
 
 QSize StringGrid::sizeHint() const {
-    return QSize(m_geometry.cellsRight() + m_geometry.origin,
-                 m_geometry.cellsBottom() + m_geometry.origin);
+    return QSize(geometry_.CellsRight() + geometry_.origin,
+                 geometry_.CellsBottom() + geometry_.origin);
 }
 
-void StringGrid::updateCell(GridCell cell) {
-    update(rectOf(m_geometry, cell));
+void StringGrid::UpdateCell(GridCell cell) {
+    update(RectOf(geometry_, cell));
 }
 
-void StringGrid::moveCurrent(GridCell cell, bool notify) {
-    if (cell == m_current) {
+void StringGrid::MoveCurrent(GridCell cell, bool notify) {
+    if (cell == current_) {
         return;
     }
-    const GridCell old = m_current;
-    m_current = cell;
-    updateCell(old);
-    updateCell(cell);
+    const GridCell old = current_;
+    current_ = cell;
+    UpdateCell(old);
+    UpdateCell(cell);
     NotifyCurrentCellMoved(this);
     if (notify) {
-        emit clicked();
+        emit Clicked();
     }
 }
 
 void StringGrid::paintEvent(QPaintEvent* event) {
-    const GridGeometry& g = m_geometry;
+    const GridGeometry& g = geometry_;
     const QRegion& region = event->region();
     QPainter painter(this);
 
     const int width = std::max(this->width(), 2 * g.origin);
     const int height = std::max(this->height(), 2 * g.origin);
-    const int right = std::min(g.cellsRight(), width - g.origin);
-    const int bottom = std::min(g.cellsBottom(), height - g.origin);
-    const int fixedBottom = std::min(g.fixedBottom(), bottom);
+    const int right = std::min(g.CellsRight(), width - g.origin);
+    const int bottom = std::min(g.CellsBottom(), height - g.origin);
+    const int fixedBottom = std::min(g.FixedBottom(), bottom);
 
-    painter.fillRect(0, 0, width, g.origin, m_borderColor);
-    painter.fillRect(0, height - g.origin, width, g.origin, m_borderColor);
-    painter.fillRect(0, g.origin, g.origin, height - 2 * g.origin, m_borderColor);
-    painter.fillRect(width - g.origin, g.origin, g.origin, height - 2 * g.origin, m_borderColor);
+    painter.fillRect(0, 0, width, g.origin, borderColor_);
+    painter.fillRect(0, height - g.origin, width, g.origin, borderColor_);
+    painter.fillRect(0, g.origin, g.origin, height - 2 * g.origin, borderColor_);
+    painter.fillRect(width - g.origin, g.origin, g.origin, height - 2 * g.origin, borderColor_);
 
     const QColor base = palette().color(QPalette::Base);
     painter.fillRect(right, g.origin, width - g.origin - right, height - 2 * g.origin, base);
@@ -335,37 +335,37 @@ void StringGrid::paintEvent(QPaintEvent* event) {
     // A vertical line runs down the header rows in the fixed colour and on down the body in
     // the grid colour; each horizontal line takes the colour of the row above it.
     for (int c = 0; c < g.columns; ++c) {
-        const int x = g.cellLeft(c) + g.colWidth;
+        const int x = g.CellLeft(c) + g.colWidth;
         painter.fillRect(x, g.origin, GridGeometry::lineWidth, fixedBottom - g.origin,
-                         m_fixedLineColor);
+                         fixedLineColor_);
         painter.fillRect(x, fixedBottom, GridGeometry::lineWidth, bottom - fixedBottom,
-                         m_gridLineColor);
+                         gridLineColor_);
     }
     for (int r = 0; r < g.rows; ++r) {
-        const int y = g.cellTop(r) + g.rowHeight;
+        const int y = g.CellTop(r) + g.rowHeight;
         painter.fillRect(g.origin, y, right - g.origin, GridGeometry::lineWidth,
-                         r < g.fixedRows ? m_fixedLineColor : m_gridLineColor);
+                         r < g.fixedRows ? fixedLineColor_ : gridLineColor_);
     }
 
     const QPen textPen(palette().color(QPalette::Text));
     const bool focused = hasFocus();
     for (int r = 0; r < g.rows; ++r) {
         for (int c = 0; c < g.columns; ++c) {
-            const QRect rect = rectOf(g, {c, r});
+            const QRect rect = RectOf(g, {c, r});
             if (!region.intersects(rect)) {
                 continue;
             }
             const bool fixed = r < g.fixedRows;
-            const bool selected = !fixed && GridCell{c, r} == m_current;
-            if (!m_drawCell) {
+            const bool selected = !fixed && GridCell{c, r} == current_;
+            if (!drawCell_) {
                 painter.fillRect(rect, base);
                 continue;
             }
             painter.setClipRect(rect);
             // Setting an equal font or pen still costs a copy inside QPainter; most cells
             // leave both as they were.
-            if (painter.font() != m_canvasFont) {
-                painter.setFont(m_canvasFont);
+            if (painter.font() != canvasFont_) {
+                painter.setFont(canvasFont_);
             }
             if (painter.pen() != textPen) {
                 painter.setPen(textPen);
@@ -373,7 +373,7 @@ void StringGrid::paintEvent(QPaintEvent* event) {
             if (painter.brush().style() != Qt::NoBrush) {
                 painter.setBrush(Qt::NoBrush);
             }
-            m_drawCell(painter, c, r, rect, DrawCellState{selected, selected && focused, fixed});
+            drawCell_(painter, c, r, rect, DrawCellState{selected, selected && focused, fixed});
         }
     }
 }
@@ -388,42 +388,42 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     }
     // A left press cannot come while the left button is held, so a drag still open here lost
     // its release somewhere else and is over.
-    endDrag();
+    EndDrag();
     const QPoint point = event->position().toPoint();
-    const auto cell = m_geometry.nonFixedCellAt(point.x(), point.y());
+    const auto cell = geometry_.NonFixedCellAt(point.x(), point.y());
     if (!cell) {
         return;
     }
-    m_dragging = true;
-    m_dragPoint = point;
-    moveCurrent(*cell, false);
+    dragging_ = true;
+    dragPoint_ = point;
+    MoveCurrent(*cell, false);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (!m_dragging) {
+    if (!dragging_) {
         return;
     }
-    m_dragPoint = event->position().toPoint();
-    if (const auto cell = m_geometry.nonFixedCellAt(m_dragPoint.x(), m_dragPoint.y())) {
-        m_dragTimer.stop();
-        moveCurrent(*cell, false);
-    } else if (!m_dragTimer.isActive()) {
-        m_dragTimer.start();
+    dragPoint_ = event->position().toPoint();
+    if (const auto cell = geometry_.NonFixedCellAt(dragPoint_.x(), dragPoint_.y())) {
+        dragTimer_.stop();
+        MoveCurrent(*cell, false);
+    } else if (!dragTimer_.isActive()) {
+        dragTimer_.start();
     }
 }
 
-void StringGrid::dragTick() {
-    if (!m_dragging) {
-        m_dragTimer.stop();
+void StringGrid::DragTick() {
+    if (!dragging_) {
+        dragTimer_.stop();
         return;
     }
-    moveCurrent(stepTowards(m_geometry, m_current, m_dragPoint.x(), m_dragPoint.y()), false);
+    MoveCurrent(StepTowards(geometry_, current_, dragPoint_.x(), dragPoint_.y()), false);
 }
 
-void StringGrid::endDrag() {
-    m_dragging = false;
-    m_dragTimer.stop();
+void StringGrid::EndDrag() {
+    dragging_ = false;
+    dragTimer_.stop();
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -431,16 +431,16 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const QPoint position = event->position().toPoint();
-    // A handler of clicked() may take the grid away (switch the page, close the window).
+    // A handler of Clicked() may take the grid away (switch the page, close the window).
     const QPointer<StringGrid> alive(this);
-    if (button == Qt::LeftButton && m_dragging) {
-        endDrag();
-        emit clicked();
+    if (button == Qt::LeftButton && dragging_) {
+        EndDrag();
+        emit Clicked();
         if (!alive) {
             return;
         }
     }
-    emit mouseUp(button, modifiers, position);
+    emit MouseUp(button, modifiers, position);
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -454,13 +454,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         emit ContextKeyPressed();
         return;
     }
-    const auto key = gridKeyFor(event->key(), event->modifiers());
+    const auto key = GridKeyFor(event->key(), event->modifiers());
     if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    moveCurrent(navigate(m_geometry, m_current, *key), true);
+    MoveCurrent(Navigate(geometry_, current_, *key), true);
 }
 
 void StringGrid::wheelEvent(QWheelEvent* event) {
@@ -471,22 +471,22 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
-    const int notches = m_wheel.take(event->angleDelta().y());
+    const int notches = wheel_.Take(event->angleDelta().y());
     const bool down = notches < 0;
     // More notches than rows cannot move further than the rows.
-    const int steps = std::min(notches < 0 ? -notches : notches, m_geometry.rows);
+    const int steps = std::min(notches < 0 ? -notches : notches, geometry_.rows);
     const QPointer<StringGrid> alive(this);
     for (int i = 0; i < steps && alive; ++i) {
-        const GridCell next = wheelStep(m_geometry, m_current, down);
-        if (next == m_current) {
+        const GridCell next = WheelStep(geometry_, current_, down);
+        if (next == current_) {
             break;
         }
-        moveCurrent(next, true);
+        MoveCurrent(next, true);
     }
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
-    updateCell(m_current);
+    UpdateCell(current_);
     QWidget::focusInEvent(event);
     // Qt announces the grid; a screen reader then wants the cell inside it.
     NotifyFocusOnCurrentCell(this);
@@ -495,20 +495,20 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 void StringGrid::focusOutEvent(QFocusEvent* event) {
     // Without the focus no release is guaranteed to come back here; a drag that lost it ends
     // without a selection.
-    endDrag();
-    m_wheel.reset();
-    updateCell(m_current);
+    EndDrag();
+    wheel_.Reset();
+    UpdateCell(current_);
     QWidget::focusOutEvent(event);
 }
 
 void StringGrid::hideEvent(QHideEvent* event) {
     // A hidden grid gets no release; its drag timer must not run on.
-    endDrag();
+    EndDrag();
     QWidget::hideEvent(event);
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
-    // A right click has its own path through mouseUp(); only the keyboard comes here.
+    // A right click has its own path through MouseUp(); only the keyboard comes here.
     if (event->reason() != QContextMenuEvent::Keyboard) {
         event->ignore();
         return;

@@ -11,7 +11,7 @@ namespace youbi {
 namespace {
 
 int IndexOf(const StringGrid& grid, int column, int row) {
-    return row * grid.colCount() + column;
+    return row * grid.ColCount() + column;
 }
 
 class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -20,7 +20,7 @@ class StringGridCellAccessible : public QAccessibleInterface, public QAccessible
         : grid_(grid), column_(column), row_(row) {}
 
     bool isValid() const override {
-        return grid_ != nullptr && column_ < grid_->colCount() && row_ < grid_->rowCount();
+        return grid_ != nullptr && column_ < grid_->ColCount() && row_ < grid_->RowCount();
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -48,7 +48,7 @@ class StringGridCellAccessible : public QAccessibleInterface, public QAccessible
         if (!isValid()) {
             return {};
         }
-        const QRect local = grid_->cellRect(column_, row_);
+        const QRect local = grid_->CellRect(column_, row_);
         return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -80,7 +80,7 @@ class StringGridCellAccessible : public QAccessibleInterface, public QAccessible
     }
 
     bool isSelected() const override {
-        return isValid() && grid_->col() == column_ && grid_->row() == row_;
+        return isValid() && grid_->Col() == column_ && grid_->Row() == row_;
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
@@ -89,7 +89,7 @@ class StringGridCellAccessible : public QAccessibleInterface, public QAccessible
         }
         auto* table = static_cast<QAccessibleTableInterface*>(
             parent() != nullptr ? parent()->interface_cast(QAccessible::TableInterface) : nullptr);
-        for (int r = 0; table != nullptr && r < grid_->fixedRows() && r != row_; ++r) {
+        for (int r = 0; table != nullptr && r < grid_->FixedRows() && r != row_; ++r) {
             headers.append(table->cellAt(r, column_));
         }
         return headers;
@@ -102,7 +102,7 @@ class StringGridCellAccessible : public QAccessibleInterface, public QAccessible
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    bool IsHeader() const { return grid_ != nullptr && row_ < grid_->fixedRows(); }
+    bool IsHeader() const { return grid_ != nullptr && row_ < grid_->FixedRows(); }
 
     QPointer<StringGrid> grid_;
     int column_;
@@ -123,7 +123,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return Grid()->colCount() * Grid()->rowCount(); }
+    int childCount() const override { return Grid()->ColCount() * Grid()->RowCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
             return nullptr;
@@ -145,7 +145,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* childAt(int x, int y) const override {
         int column = 0;
         int row = 0;
-        if (!Grid()->cellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
+        if (!Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
             return nullptr;
         }
         return cellAt(row, column);
@@ -154,27 +154,27 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
         if (!Grid()->hasFocus()) {
             return nullptr;
         }
-        return cellAt(Grid()->row(), Grid()->col());
+        return cellAt(Grid()->Row(), Grid()->Col());
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (column < 0 || column >= Grid()->colCount() || row < 0 || row >= Grid()->rowCount()) {
+        if (column < 0 || column >= Grid()->ColCount() || row < 0 || row >= Grid()->RowCount()) {
             return nullptr;
         }
         return CellAtIndex(IndexOf(*Grid(), column, row));
     }
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override {
-        return {cellAt(Grid()->row(), Grid()->col())};
+        return {cellAt(Grid()->Row(), Grid()->Col())};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Grid()->colCount(); }
-    int rowCount() const override { return Grid()->rowCount(); }
+    int columnCount() const override { return Grid()->ColCount(); }
+    int rowCount() const override { return Grid()->RowCount(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -192,7 +192,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
         if (const auto found = cells_.constFind(index); found != cells_.constEnd()) {
             return QAccessible::accessibleInterface(*found);
         }
-        const int columns = Grid()->colCount();
+        const int columns = Grid()->ColCount();
         auto* cell = new StringGridCellAccessible(Grid(), index % columns, index / columns);
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
         return cell;
@@ -210,7 +210,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
 
 void SendForCurrentCell(StringGrid* grid, QAccessible::Event type) {
     QAccessibleEvent event(grid, type);
-    event.setChild(IndexOf(*grid, grid->col(), grid->row()));
+    event.setChild(IndexOf(*grid, grid->Col(), grid->Row()));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -8,53 +8,53 @@ namespace {
 
 // Rounds towards minus infinity, so that the pixels left of the first cell map to -1 and not
 // to column 0.
-int floorDiv(int numerator, int denominator) {
+int FloorDiv(int numerator, int denominator) {
     const int quotient = numerator / denominator;
     return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
 }
 
-int stepOne(int from, int to) {
+int StepOne(int from, int to) {
     return from + (to > from) - (to < from);
 }
 
 }  // namespace
 
-bool GridGeometry::isNonFixed(GridCell cell) const {
+bool GridGeometry::IsNonFixed(GridCell cell) const {
     return cell.column >= 0 && cell.column < columns && cell.row >= fixedRows && cell.row < rows;
 }
 
-int GridGeometry::columnIndexAt(int x) const {
-    return floorDiv(x - origin, columnPitch());
+int GridGeometry::ColumnIndexAt(int x) const {
+    return FloorDiv(x - origin, ColumnPitch());
 }
 
-int GridGeometry::rowIndexAt(int y) const {
-    return floorDiv(y - origin, rowPitch());
+int GridGeometry::RowIndexAt(int y) const {
+    return FloorDiv(y - origin, RowPitch());
 }
 
-std::optional<GridCell> GridGeometry::cellAt(int x, int y) const {
-    const GridCell cell{columnIndexAt(x), rowIndexAt(y)};
+std::optional<GridCell> GridGeometry::CellAt(int x, int y) const {
+    const GridCell cell{ColumnIndexAt(x), RowIndexAt(y)};
     if (cell.column < 0 || cell.column >= columns || cell.row < 0 || cell.row >= rows) {
         return std::nullopt;
     }
     return cell;
 }
 
-std::optional<GridCell> GridGeometry::nonFixedCellAt(int x, int y) const {
-    const auto cell = cellAt(x, y);
+std::optional<GridCell> GridGeometry::NonFixedCellAt(int x, int y) const {
+    const auto cell = CellAt(x, y);
     if (!cell || cell->row < fixedRows) {
         return std::nullopt;
     }
     return cell;
 }
 
-GridCell GridGeometry::clampToNonFixed(GridCell cell) const {
-    if (!hasNonFixedCell()) {
-        return firstNonFixed();
+GridCell GridGeometry::ClampToNonFixed(GridCell cell) const {
+    if (!HasNonFixedCell()) {
+        return FirstNonFixed();
     }
     return {std::clamp(cell.column, 0, columns - 1), std::clamp(cell.row, fixedRows, rows - 1)};
 }
 
-GridCell navigate(const GridGeometry& geometry, GridCell current, GridKey key) {
+GridCell Navigate(const GridGeometry& geometry, GridCell current, GridKey key) {
     GridCell next = current;
     switch (key) {
         case GridKey::Left:
@@ -76,10 +76,10 @@ GridCell navigate(const GridGeometry& geometry, GridCell current, GridKey key) {
             next.column = geometry.columns - 1;
             break;
         case GridKey::CtrlHome:
-            next = geometry.firstNonFixed();
+            next = geometry.FirstNonFixed();
             break;
         case GridKey::CtrlEnd:
-            next = geometry.lastNonFixed();
+            next = geometry.LastNonFixed();
             break;
         case GridKey::PageUp:
             next.row = geometry.fixedRows;
@@ -88,28 +88,28 @@ GridCell navigate(const GridGeometry& geometry, GridCell current, GridKey key) {
             next.row = geometry.rows - 1;
             break;
     }
-    return geometry.clampToNonFixed(next);
+    return geometry.ClampToNonFixed(next);
 }
 
-GridCell stepTowards(const GridGeometry& geometry, GridCell current, int x, int y) {
+GridCell StepTowards(const GridGeometry& geometry, GridCell current, int x, int y) {
     const GridCell target =
-        geometry.clampToNonFixed({geometry.columnIndexAt(x), geometry.rowIndexAt(y)});
-    return geometry.clampToNonFixed(
-        {stepOne(current.column, target.column), stepOne(current.row, target.row)});
+        geometry.ClampToNonFixed({geometry.ColumnIndexAt(x), geometry.RowIndexAt(y)});
+    return geometry.ClampToNonFixed(
+        {StepOne(current.column, target.column), StepOne(current.row, target.row)});
 }
 
-GridCell wheelStep(const GridGeometry& geometry, GridCell current, bool down) {
-    return geometry.clampToNonFixed({current.column, current.row + (down ? 1 : -1)});
+GridCell WheelStep(const GridGeometry& geometry, GridCell current, bool down) {
+    return geometry.ClampToNonFixed({current.column, current.row + (down ? 1 : -1)});
 }
 
-int WheelNotches::take(int angleDelta) {
+int WheelNotches::Take(int angleDelta) {
     constexpr long long notch = 120;
-    if ((angleDelta > 0 && m_pending < 0) || (angleDelta < 0 && m_pending > 0)) {
-        m_pending = 0;
+    if ((angleDelta > 0 && pending_ < 0) || (angleDelta < 0 && pending_ > 0)) {
+        pending_ = 0;
     }
-    m_pending += angleDelta;
-    const long long notches = m_pending / notch;
-    m_pending -= notches * notch;
+    pending_ += angleDelta;
+    const long long notches = pending_ / notch;
+    pending_ -= notches * notch;
     return static_cast<int>(notches);
 }
 

@@ -14,7 +14,7 @@ struct GridCell {
 };
 
 // Every cell has the same size, followed by its one-pixel grid line on the right and below,
-// all inside a flat border of `origin` pixels: cell (c, r) starts at
+// all inside a flat border of `origin` pixels: Cell (c, r) starts at
 // origin + c × (colWidth + 1), origin + r × (rowHeight + 1). Rows below `fixedRows` are the
 // header; there are no fixed columns.
 struct GridGeometry {
@@ -27,46 +27,46 @@ struct GridGeometry {
     int rowHeight = 0;
     int origin = 1;
 
-    int columnPitch() const { return colWidth + lineWidth; }
-    int rowPitch() const { return rowHeight + lineWidth; }
-    int cellLeft(int column) const { return origin + column * columnPitch(); }
-    int cellTop(int row) const { return origin + row * rowPitch(); }
+    int ColumnPitch() const { return colWidth + lineWidth; }
+    int RowPitch() const { return rowHeight + lineWidth; }
+    int CellLeft(int column) const { return origin + column * ColumnPitch(); }
+    int CellTop(int row) const { return origin + row * RowPitch(); }
     // The first pixel right of the last vertical line and below the last horizontal line.
-    int cellsRight() const { return cellLeft(columns); }
-    int cellsBottom() const { return cellTop(rows); }
+    int CellsRight() const { return CellLeft(columns); }
+    int CellsBottom() const { return CellTop(rows); }
     // The first pixel below the line under the header rows.
-    int fixedBottom() const { return cellTop(fixedRows); }
+    int FixedBottom() const { return CellTop(fixedRows); }
 
-    bool hasNonFixedCell() const { return columns > 0 && rows > fixedRows; }
-    bool isNonFixed(GridCell cell) const;
+    bool HasNonFixedCell() const { return columns > 0 && rows > fixedRows; }
+    bool IsNonFixed(GridCell cell) const;
 
     // The column or row whose cell or following grid line holds the pixel: negative before
     // the first cell, `columns` / `rows` or more beyond the last line.
-    int columnIndexAt(int x) const;
-    int rowIndexAt(int y) const;
+    int ColumnIndexAt(int x) const;
+    int RowIndexAt(int y) const;
 
     // The cell under a pixel, fixed or not; nothing over the border or the area outside the
     // cells. A grid line belongs to the cell left of it or above it.
-    std::optional<GridCell> cellAt(int x, int y) const;
-    std::optional<GridCell> nonFixedCellAt(int x, int y) const;
+    std::optional<GridCell> CellAt(int x, int y) const;
+    std::optional<GridCell> NonFixedCellAt(int x, int y) const;
 
-    GridCell firstNonFixed() const { return {0, fixedRows}; }
-    GridCell lastNonFixed() const { return {columns - 1, rows - 1}; }
-    GridCell clampToNonFixed(GridCell cell) const;
+    GridCell FirstNonFixed() const { return {0, fixedRows}; }
+    GridCell LastNonFixed() const { return {columns - 1, rows - 1}; }
+    GridCell ClampToNonFixed(GridCell cell) const;
 };
 
 enum class GridKey { Left, Right, Up, Down, Home, End, CtrlHome, CtrlEnd, PageUp, PageDown };
 
 // Where a navigation key takes the current cell; moves stop at the edge of the non-fixed
 // cells, so the result equals `current` when the key cannot move any further.
-GridCell navigate(const GridGeometry& geometry, GridCell current, GridKey key);
+GridCell Navigate(const GridGeometry& geometry, GridCell current, GridKey key);
 
 // One tick of the drag timer while the pointer is beyond the non-fixed cells: the current
 // cell moves at most one column and one row towards the pointer, never past the edge.
-GridCell stepTowards(const GridGeometry& geometry, GridCell current, int x, int y);
+GridCell StepTowards(const GridGeometry& geometry, GridCell current, int x, int y);
 
 // One wheel notch: one row down or up, never past the last row nor onto a fixed row.
-GridCell wheelStep(const GridGeometry& geometry, GridCell current, bool down);
+GridCell WheelStep(const GridGeometry& geometry, GridCell current, bool down);
 
 // Gathers wheel rotation until it makes whole notches of 120 units, as high-resolution wheels
 // send it in small pieces. A turn in the other direction drops what was gathered.
@@ -74,11 +74,11 @@ class WheelNotches {
   public:
     // Whole notches in the given rotation plus what was gathered before; positive away from
     // the user.
-    int take(int angleDelta);
-    void reset() { m_pending = 0; }
+    int Take(int angleDelta);
+    void Reset() { pending_ = 0; }
 
   private:
-    long long m_pending = 0;
+    long long pending_ = 0;
 };
 
 }  // namespace youbi

@@ -6,13 +6,13 @@ bool YearToCell(std::int32_t year, std::int32_t& column, std::int32_t& row) {
     if (year < FirstYear || year > LastYear) {
         return false;
     }
-    column = (year - FirstYear) % YearsPerRow;
-    row = (year - FirstYear) / YearsPerRow;
+    column = (year - FirstYear) % kYearsPerRow;
+    row = (year - FirstYear) / kYearsPerRow;
     return true;
 }
 
 std::int32_t CellToYear(std::int32_t column, std::int32_t row) {
-    return FirstYear + column + YearsPerRow * row;
+    return FirstYear + column + kYearsPerRow * row;
 }
 
 }  // namespace youbi

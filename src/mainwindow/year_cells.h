@@ -9,7 +9,7 @@ namespace youbi {
 
 inline constexpr std::int32_t FirstYear = 1980;
 inline constexpr std::int32_t LastYear = 2039;
-inline constexpr std::int32_t YearsPerRow = 5;
+inline constexpr std::int32_t kYearsPerRow = 5;
 
 // False for a year outside FirstYear..LastYear; column and row are then left as they were.
 bool YearToCell(std::int32_t year, std::int32_t& column, std::int32_t& row);

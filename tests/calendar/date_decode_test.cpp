@@ -14,7 +14,7 @@
 namespace youbi {
 namespace {
 
-const double Serial1980 = 29'221;  // 1980-01-01
+const double kSerial1980 = 29'221;  // 1980-01-01
 
 struct SplitRow {
     const char* name;
@@ -30,9 +30,9 @@ TEST(SplitMilliseconds, RoundsThenSplits) {
         {"first_supported_day", -693'593.0, 1, 0},
         {"negative_counts_day_toward_zero", -1.25, 693'593, 21'600'000},
         {"negative_fraction_only_is_epoch_day", -0.5, 693'594, 43'200'000},
-        {"under_half_ms_before_midnight_is_next_day", Serial1980 + 0.9999999999, 693'594 + 29'222,
+        {"under_half_ms_before_midnight_is_next_day", kSerial1980 + 0.9999999999, 693'594 + 29'222,
          0},
-        {"last_millisecond_stays", Serial1980 + 86'399'999.0 / 86'400'000.0, 693'594 + 29'221,
+        {"last_millisecond_stays", kSerial1980 + 86'399'999.0 / 86'400'000.0, 693'594 + 29'221,
          86'399'999},
         {"just_above_tie_rounds_up", 0.5000001 / 86'400'000.0, 693'594, 1},
     };
@@ -51,8 +51,8 @@ TEST(SplitMilliseconds, HalfMillisecondTiesGoToEven) {
         {"two_and_half_down_to_two", 2.5 / 86'400'000.0, 693'594, 2},
         {"negative_two_and_half_to_two", -2.5 / 86'400'000.0, 693'594, 2},
         {"negative_three_and_half_to_four", -3.5 / 86'400'000.0, 693'594, 4},
-        {"tie_in_1980_down", Serial1980 + 0.5 / 86'400'000.0, 693'594 + 29'221, 0},
-        {"tie_in_1980_up", Serial1980 + 1.5 / 86'400'000.0, 693'594 + 29'221, 2},
+        {"tie_in_1980_down", kSerial1980 + 0.5 / 86'400'000.0, 693'594 + 29'221, 0},
+        {"tie_in_1980_up", kSerial1980 + 1.5 / 86'400'000.0, 693'594 + 29'221, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -250,13 +250,13 @@ TEST(Decode, DateTimeAndWeekday) {
     const std::vector<DecodeRow> rows = {
         {"epoch_is_saturday", 0.0, {1899, 12, 30}, {0, 0, 0, 0}, 7},
         {"serial_one_is_sunday", 1.0, {1899, 12, 31}, {0, 0, 0, 0}, 1},
-        {"1980_starts_on_tuesday", Serial1980, {1980, 1, 1}, {0, 0, 0, 0}, 3},
+        {"1980_starts_on_tuesday", kSerial1980, {1980, 1, 1}, {0, 0, 0, 0}, 3},
         {"2039_ends_on_saturday", 51'135.0, {2039, 12, 31}, {0, 0, 0, 0}, 7},
         {"negative_quarter_past", -1.25, {1899, 12, 29}, {6, 0, 0, 0}, 6},
-        {"rounds_into_next_day", Serial1980 + 0.9999999999, {1980, 1, 2}, {0, 0, 0, 0}, 4},
-        {"time_fields", Serial1980 + 3'723'004.0 / 86'400'000.0, {1980, 1, 1}, {1, 2, 3, 4}, 3},
+        {"rounds_into_next_day", kSerial1980 + 0.9999999999, {1980, 1, 2}, {0, 0, 0, 0}, 4},
+        {"time_fields", kSerial1980 + 3'723'004.0 / 86'400'000.0, {1980, 1, 1}, {1, 2, 3, 4}, 3},
         {"last_millisecond",
-         Serial1980 + 86'399'999.0 / 86'400'000.0,
+         kSerial1980 + 86'399'999.0 / 86'400'000.0,
          {1980, 1, 1},
          {23, 59, 59, 999},
          3},
@@ -290,8 +290,8 @@ TEST(Decode, DateTimeAndWeekday) {
 }
 
 TEST(Decode, DayPartTruncatesWhereSplitDateRounds) {
-    const DateTime almostMidnight = Serial1980 + 0.9999999999;
-    EXPECT_EQ(DayPart(almostMidnight), Serial1980);
+    const DateTime almostMidnight = kSerial1980 + 0.9999999999;
+    EXPECT_EQ(DayPart(almostMidnight), kSerial1980);
     EXPECT_EQ(SplitDate(almostMidnight).day, 2);
     EXPECT_EQ(DayPart(-1.25), -1.0) << "toward zero, not floor";
     EXPECT_EQ(DayPart(61.99), 61.0);

@@ -70,7 +70,7 @@ class InstalledFiles : public testing::Test {
         stage_ = fs::path(YOUBI_INSTALL_STAGE) / info->name();
         fs::remove_all(stage_);
         const CommandResult install =
-            runCommand({"cmake", "--install", YOUBI_BUILD_FOLDER, "--prefix", "/usr"},
+            RunCommand({"cmake", "--install", YOUBI_BUILD_FOLDER, "--prefix", "/usr"},
                        {{"DESTDIR=" + stage_.string()}, {}}, 120s);
         ASSERT_TRUE(install.started && !install.timedOut && install.exitCode == 0)
             << "cmake --install failed:\n"
@@ -117,7 +117,7 @@ TEST_F(InstalledFiles, TheIconThemeHasEveryPngSizeRenderedFromTheSvg) {
 
 TEST_F(InstalledFiles, TheDesktopEntryPassesDesktopFileValidate) {
     const fs::path entry = usr_ / "share/applications" / (kId + ".desktop");
-    const CommandResult check = runCommand({"desktop-file-validate", entry.string()}, {}, 30s);
+    const CommandResult check = RunCommand({"desktop-file-validate", entry.string()}, {}, 30s);
     ASSERT_TRUE(check.started) << "desktop-file-validate is not installed";
     EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
     // Hints are suggestions; errors and warnings are not allowed.
@@ -138,7 +138,7 @@ TEST_F(InstalledFiles, TheDesktopEntryPassesDesktopFileValidate) {
 
 TEST_F(InstalledFiles, TheMetainfoPassesAppstreamValidation) {
     const fs::path metainfo = usr_ / "share/metainfo" / (kId + ".metainfo.xml");
-    const CommandResult check = runCommand(
+    const CommandResult check = RunCommand(
         {"appstreamcli", "validate", "--no-net", "--no-color", metainfo.string()}, {}, 60s);
     ASSERT_TRUE(check.started) << "appstreamcli is not installed";
     EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
@@ -157,7 +157,7 @@ TEST_F(InstalledFiles, TheMetainfoPassesAppstreamValidation) {
 TEST_F(InstalledFiles, TheManualPagesFormatWithoutWarnings) {
     for (const std::string page : {"youbi.1", "youbi-format.1"}) {
         SCOPED_TRACE(page);
-        const CommandResult shown = runCommand(
+        const CommandResult shown = RunCommand(
             {"man", "--warnings", "--local-file", (usr_ / "share/man/man1" / page).string()},
             {{"MANPAGER=cat", "MANWIDTH=80", "LANG=C.UTF-8"}, {}}, 30s);
         ASSERT_TRUE(shown.started) << "man is not installed";
@@ -170,7 +170,7 @@ TEST_F(InstalledFiles, TheManualPagesFormatWithoutWarnings) {
 // Every option that `youbi-format --help` names is described in its manual page.
 TEST_F(InstalledFiles, TheManualPageDescribesEveryOptionOfTheHelpText) {
     const CommandResult help =
-        runCommand({(usr_ / "bin/youbi-format").string(), "--help"}, {}, 30s);
+        RunCommand({(usr_ / "bin/youbi-format").string(), "--help"}, {}, 30s);
     ASSERT_EQ(help.exitCode, 0) << help.errors;
     const std::string page = ReadFile(usr_ / "share/man/man1/youbi-format.1");
     const std::regex option("--[a-z][a-z-]*");

@@ -161,45 +161,46 @@ TEST_P(DateLayoutRewrite, AppliesToShortAndLongLayout) {
     }
 }
 
-constexpr int English = 0x0409;
-constexpr int Japanese = 0x0411;
-constexpr int TraditionalChinese = 0x0404;
-constexpr int SimplifiedChinese = 0x0804;
-constexpr int Korean = 0x0412;
-constexpr int German = 0x0407;
+constexpr int kEnglish = 0x0409;
+constexpr int kJapanese = 0x0411;
+constexpr int kTraditionalChinese = 0x0404;
+constexpr int kSimplifiedChinese = 0x0804;
+constexpr int kKorean = 0x0412;
+constexpr int kGerman = 0x0407;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DateLayoutRewrite,
     ::testing::Values(
-        LayoutRow{"GregorianWesternLayoutIsUsedAsRead", "1", English, "gg yyyy/MM/dd",
+        LayoutRow{"GregorianWesternLayoutIsUsedAsRead", "1", kEnglish, "gg yyyy/MM/dd",
                   "gg yyyy/MM/dd"},
-        LayoutRow{"EmptyLayoutStaysEmpty", "1", English, "", ""},
-        LayoutRow{"JapaneseOnGregorianLosesEveryG", "1", Japanese, "gg yyyy'年'G", " yyyy'年'"},
-        LayoutRow{"TraditionalChineseOnGregorianLosesG", "1", TraditionalChinese, "gyyyy", "yyyy"},
-        LayoutRow{"SimplifiedChineseOnGregorianLosesG", "1", SimplifiedChinese, "Ggy", "y"},
-        LayoutRow{"KoreanOnGregorianLosesG", "1", Korean, "g yy", " yy"},
-        LayoutRow{"GermanKeepsItsG", "1", German, "g yy", "g yy"},
-        LayoutRow{"RemovalKeepsMultiByteCharactersWhole", "1", Japanese, "g年g月", "年月"},
-        LayoutRow{"MissingCalendarTypeIsGregorian", std::nullopt, Japanese, "gyy", "yy"},
-        LayoutRow{"UnreadableCalendarTypeIsGregorian", "three", Japanese, "gyy", "yy"},
-        LayoutRow{"GregorianUsEnglishCalendarIsNoEraCalendar", "2", Japanese, "gyy", "yy"},
-        LayoutRow{"JapaneseEraCalendar", "3", Japanese, "gg yyyy/yy/y", "ggg eeee/ee/e"},
-        LayoutRow{"TaiwanEraCalendar", "4", TraditionalChinese, "gg yyyy", "ggg eeee"},
-        LayoutRow{"KoreanEraCalendar", "5", Korean, "yy.M.d", "ee.M.d"},
-        LayoutRow{"EraCalendarOfAWesternLanguageIsRewrittenToo", "3", English, "yyyy", "eeee"},
-        LayoutRow{"EraRewriteIgnoresCase", "3", Japanese, "GG YYYY Yy Y gG", "ggg eeee ee e ggg"},
-        LayoutRow{"EraRewriteKeepsASingleG", "3", Japanese, "g ggg", "g gggg"},
-        LayoutRow{"EraRewriteTakesTheLongestYearRunFirst", "3", Japanese, "yyyyy yyy", "eeeee eee"},
-        LayoutRow{"EraRewriteDoesNotKnowQuotes", "3", Japanese, "'gg y'", "'ggg e'"},
-        LayoutRow{"RemovalDoesNotKnowQuotes", "1", Japanese, "'gG'yy", "''yy"},
-        LayoutRow{"EraRewriteCopiesMultiByteCharacters", "3", Japanese, "gge'年'M'月'",
+        LayoutRow{"EmptyLayoutStaysEmpty", "1", kEnglish, "", ""},
+        LayoutRow{"JapaneseOnGregorianLosesEveryG", "1", kJapanese, "gg yyyy'年'G", " yyyy'年'"},
+        LayoutRow{"TraditionalChineseOnGregorianLosesG", "1", kTraditionalChinese, "gyyyy", "yyyy"},
+        LayoutRow{"SimplifiedChineseOnGregorianLosesG", "1", kSimplifiedChinese, "Ggy", "y"},
+        LayoutRow{"KoreanOnGregorianLosesG", "1", kKorean, "g yy", " yy"},
+        LayoutRow{"GermanKeepsItsG", "1", kGerman, "g yy", "g yy"},
+        LayoutRow{"RemovalKeepsMultiByteCharactersWhole", "1", kJapanese, "g年g月", "年月"},
+        LayoutRow{"MissingCalendarTypeIsGregorian", std::nullopt, kJapanese, "gyy", "yy"},
+        LayoutRow{"UnreadableCalendarTypeIsGregorian", "three", kJapanese, "gyy", "yy"},
+        LayoutRow{"GregorianUsEnglishCalendarIsNoEraCalendar", "2", kJapanese, "gyy", "yy"},
+        LayoutRow{"JapaneseEraCalendar", "3", kJapanese, "gg yyyy/yy/y", "ggg eeee/ee/e"},
+        LayoutRow{"TaiwanEraCalendar", "4", kTraditionalChinese, "gg yyyy", "ggg eeee"},
+        LayoutRow{"KoreanEraCalendar", "5", kKorean, "yy.M.d", "ee.M.d"},
+        LayoutRow{"EraCalendarOfAWesternLanguageIsRewrittenToo", "3", kEnglish, "yyyy", "eeee"},
+        LayoutRow{"EraRewriteIgnoresCase", "3", kJapanese, "GG YYYY Yy Y gG", "ggg eeee ee e ggg"},
+        LayoutRow{"EraRewriteKeepsASingleG", "3", kJapanese, "g ggg", "g gggg"},
+        LayoutRow{"EraRewriteTakesTheLongestYearRunFirst", "3", kJapanese, "yyyyy yyy",
+                  "eeeee eee"},
+        LayoutRow{"EraRewriteDoesNotKnowQuotes", "3", kJapanese, "'gg y'", "'ggg e'"},
+        LayoutRow{"RemovalDoesNotKnowQuotes", "1", kJapanese, "'gG'yy", "''yy"},
+        LayoutRow{"EraRewriteCopiesMultiByteCharacters", "3", kJapanese, "gge'年'M'月'",
                   "ggge'年'M'月'"},
-        LayoutRow{"EraRewriteWinsOverTheRemovalOfG", "3", Japanese, "gg", "ggg"},
-        LayoutRow{"HexCalendarTypeIsAnInteger", "$3", Japanese, "yy", "ee"}),
+        LayoutRow{"EraRewriteWinsOverTheRemovalOfG", "3", kJapanese, "gg", "ggg"},
+        LayoutRow{"HexCalendarTypeIsAnInteger", "$3", kJapanese, "yy", "ee"}),
     RowName<LayoutRow>);
 
 TEST(DateLayoutFallback, MissingLayoutsTakeTheUsLayouts) {
-    const DateLocaleTables tables = LoadDateLocaleFrom(FakeLocale({}, English));
+    const DateLocaleTables tables = LoadDateLocaleFrom(FakeLocale({}, kEnglish));
     EXPECT_EQ(tables.ShortDateLayout, "m/d/yy");
     EXPECT_EQ(tables.LongDateLayout, "mmmm d, yyyy");
 }
@@ -207,7 +208,7 @@ TEST(DateLayoutFallback, MissingLayoutsTakeTheUsLayouts) {
 // The fallback is what the item reads as, so an era calendar rewrites it like any layout.
 TEST(DateLayoutFallback, FallbacksGoThroughTheEraRewrite) {
     const DateLocaleTables tables =
-        LoadDateLocaleFrom(FakeLocale({{LocaleItem::LOCALE_ICALENDARTYPE, "3"}}, Japanese));
+        LoadDateLocaleFrom(FakeLocale({{LocaleItem::LOCALE_ICALENDARTYPE, "3"}}, kJapanese));
     EXPECT_EQ(tables.ShortDateLayout, "m/d/ee");
     EXPECT_EQ(tables.LongDateLayout, "mmmm d, eeee");
 }
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Separators, AnEmptySeparatorMakesTheSlashVanishFromFormattedDates) {
     DateLocaleTables tables =
-        LoadDateLocaleFrom(FakeLocale({{LocaleItem::LOCALE_SDATE, ""}}, English));
+        LoadDateLocaleFrom(FakeLocale({{LocaleItem::LOCALE_SDATE, ""}}, kEnglish));
     EXPECT_EQ(FormatDatePattern(tables, "yyyy/mm/dd", MakeDate(1980, 1, 2)), "19800102");
 }
 
@@ -304,7 +305,7 @@ TEST(MarkerTexts, MissingTakesTheFallbackEmptyStaysEmpty) {
     EXPECT_EQ(empty.AmText, "");
     EXPECT_EQ(empty.PmText, "");
     const DateLocaleTables japanese = LoadDateLocaleFrom(FakeLocale(
-        {{LocaleItem::LOCALE_S1159, "午前"}, {LocaleItem::LOCALE_S2359, "午後"}}, Japanese));
+        {{LocaleItem::LOCALE_S1159, "午前"}, {LocaleItem::LOCALE_S2359, "午後"}}, kJapanese));
     EXPECT_EQ(japanese.AmText, "午前");
     EXPECT_EQ(japanese.PmText, "午後");
 }

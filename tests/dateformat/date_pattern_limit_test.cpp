@@ -13,7 +13,7 @@ namespace {
 
 using testing::At;
 
-const DateTime Day = At(2009, 2, 3, 4, 5, 6);
+const DateTime kDay = At(2009, 2, 3, 4, 5, 6);
 
 std::string Repeat(std::string_view piece, std::size_t times) {
     std::string text;
@@ -34,10 +34,10 @@ class OutputLimit : public ::testing::Test {
     DateLocaleTables english = testing::EnglishTables();
 
     std::string_view Format(const DateLocaleTables& tables, const std::string& pattern) {
-        const std::size_t size = FormatDatePatternInto(tables, pattern, Day, buffer);
+        const std::size_t size = FormatDatePatternInto(tables, pattern, kDay, buffer);
         EXPECT_EQ(size, buffer.Text().size());
         EXPECT_EQ(buffer.data[buffer.size], '\0');
-        EXPECT_LE(buffer.codePageBytes, MaxFormatBytes);
+        EXPECT_LE(buffer.codePageBytes, kMaxFormatBytes);
         return buffer.Text();
     }
 };
@@ -88,7 +88,7 @@ TEST_F(OutputLimit, EveryAsciiPieceIsCutAtEveryRoom) {
         SCOPED_TRACE(row.name);
         const std::string whole = row.whole;
         for (std::size_t room = 0; room <= whole.size() + 1; ++room) {
-            const std::string fill = Repeat("x", MaxFormatBytes - room);
+            const std::string fill = Repeat("x", kMaxFormatBytes - room);
             EXPECT_EQ(Format(english, fill + row.token), fill + whole.substr(0, room))
                 << "room " << room;
         }
@@ -124,12 +124,12 @@ TEST_F(OutputLimit, ADroppedUnquotedKanjiTakesNoRoom) {
 TEST_F(OutputLimit, SingleByteKatakanaCountOneByteButThreeInUtf8) {
     EXPECT_EQ(Format(japanese, Repeat("ｱ", 300)), Repeat("ｱ", 256));
     EXPECT_EQ(buffer.codePageBytes, 256u);
-    EXPECT_EQ(buffer.size, MaxFormatUtf8Bytes);
+    EXPECT_EQ(buffer.size, kMaxFormatUtf8Bytes);
 }
 
 TEST_F(OutputLimit, ReplacementsOfInvalidBytesCountOneByteEach) {
     EXPECT_EQ(Format(japanese, Repeat("\xFF", 300)), Repeat("\uFFFD", 256));
-    EXPECT_EQ(buffer.size, MaxFormatUtf8Bytes);
+    EXPECT_EQ(buffer.size, kMaxFormatUtf8Bytes);
 }
 
 TEST_F(OutputLimit, LayoutsShareTheOneBuffer) {
@@ -145,8 +145,8 @@ TEST_F(OutputLimit, BufferIsReplacedOnEveryCall) {
 
 TEST_F(OutputLimit, StringFormMatchesTheBufferForm) {
     const std::string pattern = Repeat("yyyy'年'mmmm", 40);
-    EXPECT_EQ(FormatDatePattern(japanese, pattern, Day), std::string(Format(japanese, pattern)));
-    EXPECT_EQ(CodePageByteCount(932, FormatDatePattern(japanese, pattern, Day)), 256u);
+    EXPECT_EQ(FormatDatePattern(japanese, pattern, kDay), std::string(Format(japanese, pattern)));
+    EXPECT_EQ(CodePageByteCount(932, FormatDatePattern(japanese, pattern, kDay)), 256u);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days SerialZero = sys_days{year{1899} / December / 30};
+constexpr sys_days kSerialZero = sys_days{year{1899} / December / 30};
 
 // The same fields as the pattern below, through strftime; the year is padded by hand because
 // glibc writes years below 1000 without leading zeros.
 std::string Reference(long serial, int secondOfDay) {
-    const sys_days day = SerialZero + days{serial};
+    const sys_days day = kSerialZero + days{serial};
     const year_month_day ymd{day};
     const hh_mm_ss<seconds> time{seconds{secondOfDay}};
     std::tm tm{};
@@ -40,7 +40,7 @@ std::string Reference(long serial, int secondOfDay) {
     return year + std::string(rest, size);
 }
 
-constexpr const char* Pattern = "yyyy yy mm dd ddd dddd mmm mmmm hh:nn:ss hhAM/PM";
+constexpr const char* kPattern = "yyyy yy mm dd ddd dddd mmm mmmm hh:nn:ss hhAM/PM";
 
 class AgainstStrftime : public ::testing::Test {
   protected:
@@ -53,7 +53,7 @@ class AgainstStrftime : public ::testing::Test {
         const int second = SecondOfDay(serial);
         const DateTime value = static_cast<double>(serial) + second / 86'400.0;
         const std::string expected = Reference(serial, second);
-        const std::string actual = FormatDatePattern(tables_, Pattern, value);
+        const std::string actual = FormatDatePattern(tables_, kPattern, value);
         if (actual != expected) {
             ADD_FAILURE() << "serial " << serial << ": " << actual << " != " << expected;
             ++failures_;

@@ -15,7 +15,7 @@ namespace {
 
 using testing::At;
 
-const DateTime Day = At(2009, 2, 3, 4, 5, 6);
+const DateTime kDay = At(2009, 2, 3, 4, 5, 6);
 
 struct TextCase {
     const char* name;
@@ -30,7 +30,7 @@ TEST_P(NonAsciiPattern, Renders) {
     const TextCase& c = GetParam();
     DateLocaleTables tables = testing::EnglishTables();
     tables.AnsiCodePage = c.codePage;
-    const std::string out = FormatDatePattern(tables, c.pattern, Day);
+    const std::string out = FormatDatePattern(tables, c.pattern, kDay);
     EXPECT_EQ(out, c.expected) << "pattern " << c.pattern;
     EXPECT_TRUE(IsValidUtf8(out));
 }
@@ -73,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Only a double-byte character stands between "h" and "m" as a letter would.
 TEST(NonAsciiPattern, SingleByteCharactersLeaveTheMinuteRuleAlone) {
     DateLocaleTables tables = testing::EnglishTables();
-    EXPECT_EQ(FormatDatePattern(tables, "hém", Day), "4é5");
-    EXPECT_EQ(FormatDatePattern(tables, "h\xFFm", Day), "4\uFFFD5");
-    EXPECT_EQ(FormatDatePattern(tables, "h年m", Day), "42");
+    EXPECT_EQ(FormatDatePattern(tables, "hém", kDay), "4é5");
+    EXPECT_EQ(FormatDatePattern(tables, "h\xFFm", kDay), "4\uFFFD5");
+    EXPECT_EQ(FormatDatePattern(tables, "h年m", kDay), "42");
 }
 
 TEST(TableText, InvalidUtf8InTheTablesIsReplaced) {
     DateLocaleTables tables = testing::EnglishTables();
     tables.ShortWeekdayNames[3] = "T\xC3";
     tables.DateSeparatorChar = '\xE3';
-    const std::string out = FormatDatePattern(tables, "ddd yy/mm", Day);
+    const std::string out = FormatDatePattern(tables, "ddd yy/mm", kDay);
     EXPECT_EQ(out, "T\uFFFD 09\uFFFD02");
 }
 
@@ -105,7 +105,7 @@ TEST(TableText, NamesOfEveryLengthWithAnAccentAnywhere) {
         }
         for (const std::string& name : names) {
             tables.ShortWeekdayNames[3] = name;
-            FormatDatePatternInto(tables, "[ddd]", Day, buffer);
+            FormatDatePatternInto(tables, "[ddd]", kDay, buffer);
             EXPECT_EQ(buffer.Text(), "[" + name + "]");
             EXPECT_EQ(buffer.codePageBytes, length + 2) << name;
         }
@@ -114,7 +114,7 @@ TEST(TableText, NamesOfEveryLengthWithAnAccentAnywhere) {
 
 TEST(TableText, NamesKeepTheirCharactersInQuotesOrNot) {
     const DateLocaleTables tables = testing::JapaneseTables();
-    EXPECT_EQ(FormatDatePattern(tables, "dddd mmmm ampm", Day), "火曜日 2月 午前");
+    EXPECT_EQ(FormatDatePattern(tables, "dddd mmmm ampm", kDay), "火曜日 2月 午前");
 }
 
 // A date-time outside what the date layer can split still formats, with every field zero.

@@ -23,13 +23,13 @@ struct TokenCase {
 
 // Tuesday 2009-02-03 04:05:06.007: every field has its own digit, every field below ten
 // shows whether it is padded.
-const DateTime Sample = At(2009, 2, 3, 4, 5, 6, 7);
+const DateTime kSample = At(2009, 2, 3, 4, 5, 6, 7);
 
 class EnglishTokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(EnglishTokens, RendersTheSampleDateTime) {
     const TokenCase& c = GetParam();
-    EXPECT_EQ(FormatDatePattern(testing::EnglishTables(), c.pattern, Sample), c.expected)
+    EXPECT_EQ(FormatDatePattern(testing::EnglishTables(), c.pattern, kSample), c.expected)
         << "pattern " << c.pattern;
 }
 
@@ -102,30 +102,31 @@ TEST(JapaneseTokens, TakeNamesAndLayoutsFromTheTables) {
         {"g", "平"},     {"gg", "平成"},          {"e", "21"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(FormatDatePattern(tables, row.pattern, Sample), row.expected)
+        EXPECT_EQ(FormatDatePattern(tables, row.pattern, kSample), row.expected)
             << "pattern " << row.pattern;
     }
 }
 
 // The configuration page's defaults on 1980-01-01 with the English day-name option on.
-TEST(DefaultPatterns, GiveTheirKnownTextsOnAJapaneseLocale) {
+TEST(kDefaultPatterns, GiveTheirKnownTextsOnAJapaneseLocale) {
     DateLocaleTables tables = testing::JapaneseTables();
     UseEnglishShortDayNames(tables);
     testing::ExpectDefaultPatternTextsOn19800101(tables);
 }
 
-TEST(DefaultPatterns, FirstPatternIgnoresTheLocaleSeparator) {
+TEST(kDefaultPatterns, FirstPatternIgnoresTheLocaleSeparator) {
     for (DateLocaleTables tables : {testing::JapaneseTables(), testing::EnglishTables()}) {
         tables.DateSeparatorChar = '-';
         tables.ShortWeekdayNames = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-        EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[0], At(1980, 1, 1)), "1980/01/01(Tue)");
-        EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[1], At(1980, 1, 1)),
+        EXPECT_EQ(FormatDatePattern(tables, kDefaultPatterns[0], At(1980, 1, 1)),
+                  "1980/01/01(Tue)");
+        EXPECT_EQ(FormatDatePattern(tables, kDefaultPatterns[1], At(1980, 1, 1)),
                   "<p id=\"d19800101\">1980-01-01(Tue)<ul>");
     }
 }
 
 // The year grid labels a year through "ge" on its first of January.
-TEST(DefaultPatterns, YearGridLabelShowsTheEraOfTheFirstOfJanuary) {
+TEST(kDefaultPatterns, YearGridLabelShowsTheEraOfTheFirstOfJanuary) {
     const DateLocaleTables tables = testing::JapaneseTables();
     EXPECT_EQ(FormatDatePattern(tables, "ge", At(1980, 1, 1)), "昭55");
     EXPECT_EQ(FormatDatePattern(tables, "ge", At(1989, 1, 1)), "昭64");

@@ -142,23 +142,23 @@ TEST_P(IcuSeparator, IsTheTextAfterTheFirstField) {
     EXPECT_EQ(IcuFieldSeparator(GetParam().icu, GetParam().letters), GetParam().expected);
 }
 
-constexpr const char* DateLetters = "yYurMLd";
-constexpr const char* TimeLetters = "hHkKms";
+constexpr const char* kDateLetters = "yYurMLd";
+constexpr const char* kTimeLetters = "hHkKms";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IcuSeparator,
-    ::testing::Values(SeparatorRow{"JapaneseDate", "y/MM/dd", DateLetters, "/"},
-                      SeparatorRow{"GermanDate", "dd.MM.yy", DateLetters, "."},
-                      SeparatorRow{"KoreanDateHasTwoCharacters", "yy. M. d.", DateLetters, ". "},
-                      SeparatorRow{"LeadingEraIsNotADateField", "GGGGGy/M/d", DateLetters, "/"},
-                      SeparatorRow{"AdjacentFieldsHaveAnEmptySeparator", "yyyyMMdd", DateLetters,
+    ::testing::Values(SeparatorRow{"JapaneseDate", "y/MM/dd", kDateLetters, "/"},
+                      SeparatorRow{"GermanDate", "dd.MM.yy", kDateLetters, "."},
+                      SeparatorRow{"KoreanDateHasTwoCharacters", "yy. M. d.", kDateLetters, ". "},
+                      SeparatorRow{"LeadingEraIsNotADateField", "GGGGGy/M/d", kDateLetters, "/"},
+                      SeparatorRow{"AdjacentFieldsHaveAnEmptySeparator", "yyyyMMdd", kDateLetters,
                                    ""},
-                      SeparatorRow{"OneFieldHasNone", "y年", DateLetters, std::nullopt},
-                      SeparatorRow{"NoFieldHasNone", "'abc'", DateLetters, std::nullopt},
-                      SeparatorRow{"TwentyFourHourTime", "H:mm", TimeLetters, ":"},
-                      SeparatorRow{"MarkerBeforeTheHourIsSkipped", "a h:mm", TimeLetters, ":"},
-                      SeparatorRow{"DayPeriodBeforeTheHour", "Bh:mm", TimeLetters, ":"},
-                      SeparatorRow{"QuotedSeparator", "HH 'h' mm", TimeLetters, " h "}),
+                      SeparatorRow{"OneFieldHasNone", "y年", kDateLetters, std::nullopt},
+                      SeparatorRow{"NoFieldHasNone", "'abc'", kDateLetters, std::nullopt},
+                      SeparatorRow{"TwentyFourHourTime", "H:mm", kTimeLetters, ":"},
+                      SeparatorRow{"MarkerBeforeTheHourIsSkipped", "a h:mm", kTimeLetters, ":"},
+                      SeparatorRow{"DayPeriodBeforeTheHour", "Bh:mm", kTimeLetters, ":"},
+                      SeparatorRow{"QuotedSeparator", "HH 'h' mm", kTimeLetters, " h "}),
     RowName<SeparatorRow>);
 
 struct HourRow {

@@ -30,10 +30,10 @@ constexpr Rgb kHeaderGray{128, 128, 128};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kSilver{192, 192, 192};
 
-bool reddish(Rgb c) {
+bool Reddish(Rgb c) {
     return c.r >= 180 && c.g <= 90 && c.b <= 90;
 }
-bool bluish(Rgb c) {
+bool Bluish(Rgb c) {
     return c.b >= 180 && c.r <= 90 && c.g <= 90;
 }
 
@@ -55,14 +55,14 @@ struct CalendarLayout {
     int labelY(int label) const { return pageTop() + 136 + 8 + 16 * (label - 1) + 6; }
 };
 
-int centreX(const Box& box) {
+int CentreX(const Box& box) {
     return box.x + box.width / 2;
 }
-int centreY(const Box& box) {
+int CentreY(const Box& box) {
     return box.y + box.height / 2;
 }
 
-std::string programPath() {
+std::string ProgramPath() {
     if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
         return path;
     }
@@ -70,7 +70,7 @@ std::string programPath() {
 }
 
 // Context switches of all threads of a process: every wake-up from a wait counts one.
-long contextSwitches(pid_t pid) {
+long ContextSwitches(pid_t pid) {
     long total = 0;
     std::error_code error;
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -94,9 +94,9 @@ class YoubiOnFixedClock : public testing::Test {
         m_folder =
             std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
         std::filesystem::create_directories(m_folder);
-        ASSERT_TRUE(m_desktop.start(m_folder)) << m_desktop.error();
+        ASSERT_TRUE(m_desktop.Start(m_folder)) << m_desktop.Error();
 
-        Environment environment = m_desktop.environment();
+        Environment environment = m_desktop.ProgramEnvironment();
         environment.set.insert(environment.set.end(),
                                {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
         environment.unset.insert(environment.unset.end(),
@@ -111,27 +111,27 @@ class YoubiOnFixedClock : public testing::Test {
         environment.set.insert(environment.set.end(),
                                {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
         m_log = m_folder + "/youbi.log";
-        ASSERT_TRUE(m_program.start({programPath()}, environment, m_log)) << m_program.error();
+        ASSERT_TRUE(m_program.Start({ProgramPath()}, environment, m_log)) << m_program.Error();
 
-        ASSERT_TRUE(Desktop::waitFor(
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = m_desktop.x().windowsNamed(kMainTitle);
+                const auto windows = m_desktop.X().WindowsNamed(kMainTitle);
                 if (windows.empty()) {
-                    return !m_program.running();
+                    return !m_program.Running();
                 }
                 m_main = windows.front();
                 return true;
             },
             30s))
             << "no window titled " << kMainTitle << " appeared" << where("no-main-window");
-        ASSERT_NE(m_main, None) << programPath() << " ended before it showed its window"
+        ASSERT_NE(m_main, None) << ProgramPath() << " ended before it showed its window"
                                 << where("program-ended");
 
         // The first frame is painted once the selection's sky blue is on the screen.
         Box selection;
-        Desktop::waitFor([&] {
-            selection = grab().boundsOf(kSkyBlue);
-            return !selection.empty();
+        Desktop::WaitFor([&] {
+            selection = grab().BoundsOf(kSkyBlue);
+            return !selection.Empty();
         });
         ASSERT_EQ(selection.width, 31) << "the selected calendar cell" << where("first-frame");
         ASSERT_EQ(selection.height, 18) << "the selected calendar cell" << where("first-frame");
@@ -139,32 +139,32 @@ class YoubiOnFixedClock : public testing::Test {
         // The header row right above it and the grid's black border right left of it: the
         // selection starts on the first day cell, column 0, row 1.
         const Image image = grab();
-        ASSERT_EQ(toString(image.at(selection.x + 2, selection.y - 10)), toString(kHeaderGray))
+        ASSERT_EQ(ToString(image.At(selection.x + 2, selection.y - 10)), ToString(kHeaderGray))
             << "the start-up selection is not in row 1 of the calendar" << where("first-frame");
-        ASSERT_EQ(toString(image.at(selection.x - 1, selection.y + 5)), toString(kBlack))
+        ASSERT_EQ(ToString(image.At(selection.x - 1, selection.y + 5)), ToString(kBlack))
             << "the start-up selection is not in column 0 of the calendar" << where("first-frame");
     }
 
     void TearDown() override {
-        m_program.stop();
-        m_desktop.stop();
+        m_program.Stop();
+        m_desktop.Stop();
     }
 
-    Image grab() { return m_desktop.x().grab(m_main); }
+    Image grab() { return m_desktop.X().Grab(m_main); }
 
     // Where to look when something went wrong: a screenshot taken now and the program's log.
     std::string where(const std::string& shot) {
-        return "\n  screenshot: " + m_desktop.screenshot(shot) + "\n  program log: " + m_log;
+        return "\n  screenshot: " + m_desktop.Screenshot(shot) + "\n  program log: " + m_log;
     }
 
-    bool click(int x, int y, int button = 1) { return m_desktop.click(m_main, x, y, button); }
+    bool click(int x, int y, int button = 1) { return m_desktop.Click(m_main, x, y, button); }
 
     // The clipboard once it holds the expected text, or whatever it held at the deadline.
     std::string clipboardOnceItIs(const std::string& expected) {
         std::string seen;
-        Desktop::waitFor(
+        Desktop::WaitFor(
             [&] {
-                seen = m_desktop.clipboard();
+                seen = m_desktop.Clipboard();
                 return seen == expected;
             },
             5s, 50ms);
@@ -173,21 +173,21 @@ class YoubiOnFixedClock : public testing::Test {
 
     std::string copiedLabel(int label, const std::string& expected) {
         if (!click(m_layout.labelX(), m_layout.labelY(label))) {
-            return "(click failed: " + m_desktop.error() + ")";
+            return "(click failed: " + m_desktop.Error() + ")";
         }
         return clipboardOnceItIs(expected);
     }
 
     bool isSelected(const Box& cell) {
         const Image image = grab();
-        return !image.empty() && image.at(cell.x, cell.y) == kSkyBlue &&
-               image.at(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
+        return !image.Empty() && image.At(cell.x, cell.y) == kSkyBlue &&
+               image.At(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
     }
 
     bool selectDay(int column, int row) {
         const Box cell = m_layout.cell(column, row);
-        return click(centreX(cell), centreY(cell)) &&
-               Desktop::waitFor([&] { return isSelected(cell); }, 5s);
+        return click(CentreX(cell), CentreY(cell)) &&
+               Desktop::WaitFor([&] { return isSelected(cell); }, 5s);
     }
 
     // YEAR/MONTH: GridYear at the page's (0, 0) with 32 × 18 cells, five years to a row from
@@ -204,15 +204,15 @@ class YoubiOnFixedClock : public testing::Test {
     // A right click on the calendar leads to YEAR/MONTH, where the clock's year is selected.
     bool openYearMonthPage() {
         const Box day = m_layout.cell(3, 3);
-        return click(centreX(day), centreY(day), 3) &&
-               Desktop::waitFor([&] { return isSelected(yearCell(2024)); }, 5s);
+        return click(CentreX(day), CentreY(day), 3) &&
+               Desktop::WaitFor([&] { return isSelected(yearCell(2024)); }, 5s);
     }
 
     // A month click leads back to the calendar, whose current cell stays at (0, 1).
     bool chooseMonth(int month) {
         const Box cell = monthCell(month);
-        return click(centreX(cell), centreY(cell)) &&
-               Desktop::waitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s);
+        return click(CentreX(cell), CentreY(cell)) &&
+               Desktop::WaitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s);
     }
 
     // The tab buttons sit left-aligned above the pages, CONFIG last: walking from the right
@@ -220,11 +220,11 @@ class YoubiOnFixedClock : public testing::Test {
     // the screen (DAY and YEAR/MONTH both show one) has hit CONFIG.
     bool openConfigPage() {
         const int y = m_layout.pageTop() / 2;
-        for (int x = grab().width() - 3; x > 0; x -= 5) {
+        for (int x = grab().Width() - 3; x > 0; x -= 5) {
             if (!click(x, y)) {
                 return false;
             }
-            if (Desktop::waitFor([&] { return grab().boundsOf(kSkyBlue).empty(); }, 300ms)) {
+            if (Desktop::WaitFor([&] { return grab().BoundsOf(kSkyBlue).Empty(); }, 300ms)) {
                 return true;
             }
         }
@@ -246,7 +246,7 @@ TEST_F(YoubiOnFixedClock, StartsOnTheSundayBeforeTheFirstOfTheClocksMonth) {
 
 TEST_F(YoubiOnFixedClock, OpensCentredWithAClientAreaOf235By262) {
     // No window manager: the X window is the client area, and the desktop the whole screen.
-    const auto box = m_desktop.x().geometry(m_main);
+    const auto box = m_desktop.X().Geometry(m_main);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->width, 235) << where("geometry");
     EXPECT_EQ(box->height, 262) << where("geometry");
@@ -277,7 +277,7 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     const Image image = grab();
     // Taken only when a check fails.
     auto shot = [this] { return where("colours"); };
-    ASSERT_FALSE(image.empty()) << "cannot read the window's pixels" << shot();
+    ASSERT_FALSE(image.Empty()) << "cannot read the window's pixels" << shot();
 
     enum class Background { Header, SkyBlue, Plain };
     enum class Ink { Red, Blue, Neutral };
@@ -304,33 +304,33 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const Box cell = m_layout.cell(c.column, c.row);
-        const Rgb corner = image.at(cell.x, cell.y);
+        const Rgb corner = image.At(cell.x, cell.y);
         switch (c.background) {
             case Background::Header:
-                EXPECT_EQ(toString(corner), toString(kHeaderGray)) << shot();
+                EXPECT_EQ(ToString(corner), ToString(kHeaderGray)) << shot();
                 break;
             case Background::SkyBlue:
-                EXPECT_EQ(toString(corner), toString(kSkyBlue)) << shot();
+                EXPECT_EQ(ToString(corner), ToString(kSkyBlue)) << shot();
                 break;
             case Background::Plain:
-                EXPECT_NE(toString(corner), toString(kSkyBlue)) << shot();
-                EXPECT_NE(toString(corner), toString(kHeaderGray)) << shot();
+                EXPECT_NE(ToString(corner), ToString(kSkyBlue)) << shot();
+                EXPECT_NE(ToString(corner), ToString(kHeaderGray)) << shot();
                 break;
         }
-        const int ink = image.count(cell, [&](Rgb p) { return !(p == corner); });
+        const int ink = image.Count(cell, [&](Rgb p) { return !(p == corner); });
         EXPECT_GT(ink, 8) << "the cell shows no text" << shot();
-        const int red = image.count(cell, reddish);
-        const int blue = image.count(cell, bluish);
+        const int red = image.Count(cell, Reddish);
+        const int blue = image.Count(cell, Bluish);
         EXPECT_EQ(red > 0, c.ink == Ink::Red) << red << " red pixels" << shot();
         EXPECT_EQ(blue > 0, c.ink == Ink::Blue) << blue << " blue pixels" << shot();
     }
 
     // Black lines between and below the header cells, silver ones everywhere else.
     const Box first = m_layout.cell(0, 1);
-    EXPECT_EQ(toString(image.at(first.x + 5, first.y - 1)), toString(kBlack)) << shot();
-    EXPECT_EQ(toString(image.at(first.x + first.width, first.y - 10)), toString(kBlack)) << shot();
-    EXPECT_EQ(toString(image.at(first.x + 5, first.y + first.height)), toString(kSilver)) << shot();
-    EXPECT_EQ(toString(image.at(first.x + first.width, first.y + 5)), toString(kSilver)) << shot();
+    EXPECT_EQ(ToString(image.At(first.x + 5, first.y - 1)), ToString(kBlack)) << shot();
+    EXPECT_EQ(ToString(image.At(first.x + first.width, first.y - 10)), ToString(kBlack)) << shot();
+    EXPECT_EQ(ToString(image.At(first.x + 5, first.y + first.height)), ToString(kSilver)) << shot();
+    EXPECT_EQ(ToString(image.At(first.x + first.width, first.y + 5)), ToString(kSilver)) << shot();
 }
 
 TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickReturns) {
@@ -342,9 +342,9 @@ TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickRetu
     EXPECT_TRUE(isSelected(march)) << "March is not the selected month" << where("year-month");
     const Image image = grab();
     auto skyBlueIn = [&](const Box& box) {
-        return image.count(box, [](Rgb p) { return p == kSkyBlue; });
+        return image.Count(box, [](Rgb p) { return p == kSkyBlue; });
     };
-    EXPECT_EQ(skyBlueIn({0, 0, image.width(), image.height()}), skyBlueIn(year) + skyBlueIn(march))
+    EXPECT_EQ(skyBlueIn({0, 0, image.Width(), image.Height()}), skyBlueIn(year) + skyBlueIn(march))
         << "something besides the year and the month is drawn as selected" << where("year-month");
 
     ASSERT_TRUE(chooseMonth(5)) << "choosing May did not return to the calendar" << where("may");
@@ -357,8 +357,8 @@ TEST_F(YoubiOnFixedClock, DrawsTodayBoldOnlyInTheClocksMonth) {
     // and Tuesday 14 May, two months later. Bold strokes cover more pixels.
     auto inkOf = [this](const Box& cell) {
         const Image image = grab();
-        const Rgb background = image.at(cell.x, cell.y);
-        return image.count(cell, [&](Rgb p) { return !(p == background); });
+        const Rgb background = image.At(cell.x, cell.y);
+        return image.Count(cell, [&](Rgb p) { return !(p == background); });
     };
     const int today = inkOf(m_layout.cell(4, 3));
     ASSERT_TRUE(openYearMonthPage()) << where("year-month");
@@ -372,11 +372,11 @@ TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
     ASSERT_TRUE(openConfigPage()) << "no tab button led to the CONFIG page" << where("tabs");
     // "Version" is 75 × 25 at the page's (144, 200).
     ASSERT_TRUE(click(m_layout.pageLeft() + 144 + 37, m_layout.pageTop() + 200 + 12))
-        << m_desktop.error();
+        << m_desktop.Error();
     Window info = None;
-    ASSERT_TRUE(Desktop::waitFor(
+    ASSERT_TRUE(Desktop::WaitFor(
         [&] {
-            const auto windows = m_desktop.x().windowsNamed(kInfoTitle);
+            const auto windows = m_desktop.X().WindowsNamed(kInfoTitle);
             info = windows.empty() ? None : windows.front();
             return info != None;
         },
@@ -385,24 +385,24 @@ TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
         << where("no-info-window");
 
     // Any key, not only Escape, closes it.
-    ASSERT_TRUE(m_desktop.pressKey(info, "a")) << m_desktop.error();
-    EXPECT_TRUE(Desktop::waitFor([&] { return !m_desktop.x().viewable(info); }, 5s))
+    ASSERT_TRUE(m_desktop.PressKey(info, "a")) << m_desktop.Error();
+    EXPECT_TRUE(Desktop::WaitFor([&] { return !m_desktop.X().Viewable(info); }, 5s))
         << "the information window is still open after a key press" << where("info-open");
-    EXPECT_TRUE(m_program.running()) << "the program ended" << where("after-info");
-    EXPECT_TRUE(m_desktop.x().viewable(m_main))
+    EXPECT_TRUE(m_program.Running()) << "the program ended" << where("after-info");
+    EXPECT_TRUE(m_desktop.X().Viewable(m_main))
         << "the main window is gone after the information window closed" << where("after-info");
-    EXPECT_TRUE(grab().boundsOf(kSkyBlue).empty())
+    EXPECT_TRUE(grab().BoundsOf(kSkyBlue).Empty())
         << "the main window left the CONFIG page" << where("after-info");
 }
 
 TEST_F(YoubiOnFixedClock, SleepsWhileIdle) {
-    const pid_t pid = m_desktop.x().processOf(m_main);
+    const pid_t pid = m_desktop.X().ProcessOf(m_main);
     ASSERT_GT(pid, 0) << "the main window names no process (_NET_WM_PID)";
     // Whatever start-up still finishes (fonts, the first expose) is let through first.
     std::this_thread::sleep_for(1s);
-    const long before = contextSwitches(pid);
+    const long before = ContextSwitches(pid);
     std::this_thread::sleep_for(3s);
-    const long after = contextSwitches(pid);
+    const long after = ContextSwitches(pid);
     // No timer runs in the program: an idle process is not woken at all. A few wake-ups are
     // allowed for stray events of the X server; a timer of a second or less would be more.
     EXPECT_LE(after - before, 2) << "the idle program woke " << after - before

@@ -30,33 +30,33 @@ class AccelLabelTest : public ::testing::Test {
 };
 
 TEST_F(AccelLabelTest, KeepsTheCaptionButDrawsADoubledAmpersandOnce) {
-    label.setCaption(QStringLiteral("R&&D 2024"));
-    plain.setCaption(QStringLiteral("R&D 2024"));  // draws "R" then an underlined "D"
-    EXPECT_EQ(label.caption(), "R&&D 2024");
+    label.SetCaption(QStringLiteral("R&&D 2024"));
+    plain.SetCaption(QStringLiteral("R&D 2024"));  // draws "R" then an underlined "D"
+    EXPECT_EQ(label.Caption(), "R&&D 2024");
     const QFontMetrics metrics(label.font());
     EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("R&D 2024")));
     EXPECT_LT(plain.width(), label.width()) << "a single & is a prefix, not a character";
 }
 
 TEST_F(AccelLabelTest, ASingleAmpersandUnderlinesTheNextCharacter) {
-    label.setCaption(QStringLiteral("&D"));
-    plain.setCaption(QStringLiteral("D"));
+    label.SetCaption(QStringLiteral("&D"));
+    plain.SetCaption(QStringLiteral("D"));
     ASSERT_EQ(label.width(), plain.width());
     EXPECT_NE(Render(label), Render(plain));
 }
 
 TEST_F(AccelLabelTest, WidthFollowsTheTextAndAnEmptyTextIsOneBlankWide) {
-    label.setCaption(QStringLiteral("2024/05/26(Sun)"));
+    label.SetCaption(QStringLiteral("2024/05/26(Sun)"));
     const QFontMetrics metrics(label.font());
     EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("2024/05/26(Sun)")));
-    label.setCaption(QString());
+    label.SetCaption(QString());
     EXPECT_EQ(label.width(), metrics.horizontalAdvance(QLatin1Char(' ')));
     EXPECT_EQ(label.height(), metrics.height());
 }
 
 TEST_F(AccelLabelTest, ClickedOnlyForALeftPressAndReleaseOverIt) {
-    label.setCaption(QStringLiteral("2024/05/26(Sun)"));
-    QSignalSpy clicks(&label, &AccelLabel::clicked);
+    label.SetCaption(QStringLiteral("2024/05/26(Sun)"));
+    QSignalSpy clicks(&label, &AccelLabel::Clicked);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(3, 6));
     EXPECT_EQ(clicks.count(), 1);
     QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(3, 6));

@@ -11,7 +11,7 @@ namespace {
 
 using testing::At;
 
-const DateTime Now = At(2024, 5, 15, 0.75);  // a Wednesday evening
+const DateTime kNow = At(2024, 5, 15, 0.75);  // a Wednesday evening
 
 std::string SerialText(int year, int month, int day, bool neighbouring = false) {
     const auto serial = static_cast<std::int64_t>(At(year, month, day));
@@ -96,7 +96,7 @@ TEST(CalendarCellLook, ColoursWeightAndTextByPrecedence) {
     };
     for (const CalendarRow& row : rows) {
         SCOPED_TRACE(row.why);
-        const CellLook look = CalendarCellLook(row.cellText, row.selected, row.fixed, Now);
+        const CellLook look = CalendarCellLook(row.cellText, row.selected, row.fixed, kNow);
         EXPECT_EQ(look.text, row.expected.text);
         EXPECT_EQ(look.background, row.expected.background);
         EXPECT_EQ(look.textColour, row.expected.textColour);
@@ -151,7 +151,7 @@ TEST(CalendarCellLook, HolidaysAreRedLikeSundaysWhileShown) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         const CellLook look =
-            CalendarCellLook(row.cellText, row.selected, false, Now, row.holidays);
+            CalendarCellLook(row.cellText, row.selected, false, kNow, row.holidays);
         EXPECT_EQ(look.textColour, row.textColour);
         EXPECT_EQ(look.background, row.selected ? CellColour::SkyBlue : CellColour::Window);
         EXPECT_FALSE(look.bold);
@@ -160,7 +160,7 @@ TEST(CalendarCellLook, HolidaysAreRedLikeSundaysWhileShown) {
         CalendarCellLook(SerialText(2024, 5, 3), false, false, At(2024, 5, 3, 0.5), true);
     EXPECT_EQ(today.textColour, CellColour::Red) << "today on a holiday is bold red";
     EXPECT_TRUE(today.bold);
-    EXPECT_EQ(CalendarCellLook("SUN", false, true, Now, true).textColour, CellColour::WindowText)
+    EXPECT_EQ(CalendarCellLook("SUN", false, true, kNow, true).textColour, CellColour::WindowText)
         << "header cells know no holidays";
 }
 
@@ -192,7 +192,7 @@ TEST(MonthCellLook, TheCurrentMonthIsBoldAndOnlyTheSelectedRowSkyBlue) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        const CellLook look = MonthCellLook(row.row, row.selected, Now);
+        const CellLook look = MonthCellLook(row.row, row.selected, kNow);
         EXPECT_EQ(look.text, row.expected.text);
         EXPECT_EQ(look.background, row.expected.background);
         EXPECT_EQ(look.textColour, CellColour::WindowText);
@@ -203,15 +203,15 @@ TEST(MonthCellLook, TheCurrentMonthIsBoldAndOnlyTheSelectedRowSkyBlue) {
 class YearCellLookTest : public testing::JapaneseLocaleTest {};
 
 TEST_F(YearCellLookTest, WesternYearsFromTopLeftToBottomRight) {
-    EXPECT_EQ(YearCellLook(0, 0, false, false, Now).text, "1980");
-    EXPECT_EQ(YearCellLook(4, 11, false, false, Now).text, "2039");
-    const CellLook current = YearCellLook(4, 8, true, false, Now);  // 2024
+    EXPECT_EQ(YearCellLook(0, 0, false, false, kNow).text, "1980");
+    EXPECT_EQ(YearCellLook(4, 11, false, false, kNow).text, "2039");
+    const CellLook current = YearCellLook(4, 8, true, false, kNow);  // 2024
     EXPECT_EQ(current.text, "2024");
     EXPECT_TRUE(current.bold);
     EXPECT_EQ(current.background, CellColour::SkyBlue);
     EXPECT_EQ(current.textColour, CellColour::WindowText);
-    EXPECT_FALSE(YearCellLook(3, 8, false, false, Now).bold);
-    EXPECT_EQ(YearCellLook(3, 8, false, false, Now).background, CellColour::Window);
+    EXPECT_FALSE(YearCellLook(3, 8, false, false, kNow).bold);
+    EXPECT_EQ(YearCellLook(3, 8, false, false, kNow).background, CellColour::Window);
 }
 
 TEST_F(YearCellLookTest, EraYearsNameTheEraInForceOnJanuaryFirst) {
@@ -231,9 +231,9 @@ TEST_F(YearCellLookTest, EraYearsNameTheEraInForceOnJanuaryFirst) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(YearCellLook(row.column, row.row, false, true, Now).text, row.text);
+        EXPECT_EQ(YearCellLook(row.column, row.row, false, true, kNow).text, row.text);
     }
-    EXPECT_TRUE(YearCellLook(4, 8, false, true, Now).bold) << "the current year stays bold";
+    EXPECT_TRUE(YearCellLook(4, 8, false, true, kNow).bold) << "the current year stays bold";
 }
 
 TEST(DayText, FormatsLikePercentTwoD) {

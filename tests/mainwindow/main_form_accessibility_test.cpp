@@ -170,7 +170,7 @@ TEST_F(Accessibility, LabelsSayTheirTextAndCopyItThroughTheirAction) {
         QAccessibleInterface* iface = Of(label);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::StaticText);
-        EXPECT_EQ(NameOf(iface), label->caption());
+        EXPECT_EQ(NameOf(iface), label->Caption());
         EXPECT_TRUE(iface->state().focusable);
         QAccessibleActionInterface* actions = iface->actionInterface();
         ASSERT_NE(actions, nullptr);
@@ -180,7 +180,7 @@ TEST_F(Accessibility, LabelsSayTheirTextAndCopyItThroughTheirAction) {
         EXPECT_EQ(actions->localizedActionDescription(QStringLiteral("copy")),
                   "クリップボードに文字列をコピー");
         actions->doAction(QStringLiteral("copy"));
-        EXPECT_EQ(harness->clipboard->Current(), label->caption());
+        EXPECT_EQ(harness->clipboard->Current(), label->Caption());
     }
     EXPECT_EQ(NameOf(Of(harness->Label(3))), "R&D 2024");
 }

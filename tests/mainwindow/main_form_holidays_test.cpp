@@ -34,10 +34,10 @@ class Holidays : public testing::ShownFormTest {
         return harness->Calendar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     int Red(const QImage& image, int column, int row) {
-        return CountNear(image, harness->Calendar()->cellRect(column, row), Qt::red);
+        return CountNear(image, harness->Calendar()->CellRect(column, row), Qt::red);
     }
     int Blue(const QImage& image, int column, int row) {
-        return CountNear(image, harness->Calendar()->cellRect(column, row), Qt::blue);
+        return CountNear(image, harness->Calendar()->CellRect(column, row), Qt::blue);
     }
     void ClickCheck(const char* name) {
         QCheckBox* box = harness->Check(name);
@@ -48,7 +48,7 @@ class Holidays : public testing::ShownFormTest {
     QString HintAt(int column, int row) {
         StringGrid* calendar = harness->Calendar();
         QToolTip::hideText();
-        const QPoint inside = calendar->cellRect(column, row).center();
+        const QPoint inside = calendar->CellRect(column, row).center();
         QHelpEvent event(QEvent::ToolTip, inside, calendar->mapToGlobal(inside));
         QApplication::sendEvent(calendar, &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -89,7 +89,7 @@ TEST_F(Holidays, HolidaysArePaintedRedAndTheCheckBoxSwitchesThemOff) {
 TEST_F(Holidays, ASelectedHolidayIsRedOnSkyBlue) {
     harness->ClickCell(harness->Calendar(), 5, 1);  // 3 May
     const QImage image = Render();
-    const QRect cell = harness->Calendar()->cellRect(5, 1);
+    const QRect cell = harness->Calendar()->CellRect(5, 1);
     EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(1, 1)), QColor(166, 202, 240));
     EXPECT_GT(CountNear(image, cell, Qt::red), 0);
 }

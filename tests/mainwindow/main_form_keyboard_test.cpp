@@ -57,7 +57,7 @@ TEST_F(Keyboard, EnterAndSpaceOnAFocusedLabelCopyItLikeAClick) {
         const int before = harness->clipboard->attempts;
         QTest::keyClick(label, row.key, row.modifiers);
         EXPECT_EQ(harness->clipboard->attempts, before + 1) << row.why;
-        EXPECT_EQ(harness->clipboard->Current(), label->caption()) << row.why;
+        EXPECT_EQ(harness->clipboard->Current(), label->Caption()) << row.why;
     }
     // Other keys and chords copy nothing.
     AccelLabel* label = harness->Label(5);
@@ -72,7 +72,7 @@ TEST_F(Keyboard, AClickOnALabelCopiesWithoutTakingTheFocus) {
     StringGrid* calendar = harness->Calendar();
     calendar->setFocus();
     QTest::mouseClick(harness->Label(2), Qt::LeftButton, {}, QPoint(3, 5));
-    EXPECT_EQ(harness->clipboard->Current(), harness->Label(2)->caption());
+    EXPECT_EQ(harness->clipboard->Current(), harness->Label(2)->Caption());
     EXPECT_TRUE(calendar->hasFocus());
 }
 
@@ -106,10 +106,10 @@ TEST_F(Keyboard, TheMenuKeyOnTheYearGridSwitchesEraYearsLikeARightClick) {
     StringGrid* year = harness->Year();
     year->setFocus();
     QTest::keyClick(year, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(year->tag(), 1);
+    EXPECT_EQ(year->Tag(), 1);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(year, &event);
-    EXPECT_EQ(year->tag(), 0);
+    EXPECT_EQ(year->Tag(), 0);
     EXPECT_EQ(harness->Page(), YearMonth);
 }
 
@@ -120,7 +120,7 @@ TEST_F(Keyboard, AMouseContextMenuEventDoesNothingOfItsOwn) {
     StringGrid* year = harness->Year();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(year, &event);
-    EXPECT_EQ(year->tag(), 0);
+    EXPECT_EQ(year->Tag(), 0);
 }
 
 TEST_F(Keyboard, EnterOnTheVersionButtonOpensTheInformationWindow) {

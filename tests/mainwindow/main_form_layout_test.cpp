@@ -61,13 +61,13 @@ TEST_F(Layout, GridShapes) {
         {"GridYear", 5, 12, 0, 32}, {"GridMonth", 1, 12, 0, 50}, {"GridCalendar", 7, 7, 1, 31}};
     for (const Row& row : rows) {
         StringGrid* grid = harness->Grid(row.name);
-        EXPECT_EQ(grid->colCount(), row.columns) << row.name;
-        EXPECT_EQ(grid->rowCount(), row.rows) << row.name;
-        EXPECT_EQ(grid->fixedRows(), row.fixedRows) << row.name;
-        EXPECT_EQ(grid->defaultColWidth(), row.columnWidth) << row.name;
-        EXPECT_EQ(grid->defaultRowHeight(), 18) << row.name;
+        EXPECT_EQ(grid->ColCount(), row.columns) << row.name;
+        EXPECT_EQ(grid->RowCount(), row.rows) << row.name;
+        EXPECT_EQ(grid->FixedRows(), row.fixedRows) << row.name;
+        EXPECT_EQ(grid->DefaultColWidth(), row.columnWidth) << row.name;
+        EXPECT_EQ(grid->DefaultRowHeight(), 18) << row.name;
         // Every cell fits inside the grid, so nothing ever scrolls.
-        const QRect last = grid->cellRect(row.columns - 1, row.rows - 1);
+        const QRect last = grid->CellRect(row.columns - 1, row.rows - 1);
         EXPECT_TRUE(grid->rect().contains(last)) << row.name;
     }
 }
@@ -121,8 +121,8 @@ TEST_F(Layout, EveryControlAndEveryGridCanvasUsesTheWindowsFont) {
         EXPECT_EQ(harness->Find<QWidget>(name)->font(), font) << name;
     }
     for (const char* name : {"GridYear", "GridMonth", "GridCalendar"}) {
-        EXPECT_EQ(harness->Grid(name)->canvasFont().family(), "IPAGothic") << name;
-        EXPECT_EQ(harness->Grid(name)->canvasFont().pixelSize(), 13) << name;
+        EXPECT_EQ(harness->Grid(name)->CanvasFont().family(), "IPAGothic") << name;
+        EXPECT_EQ(harness->Grid(name)->CanvasFont().pixelSize(), 13) << name;
     }
 }
 

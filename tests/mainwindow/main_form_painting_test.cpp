@@ -47,18 +47,18 @@ TEST_F(Painting, CalendarColoursOnScreen) {
     StringGrid* calendar = harness->Calendar();
     const QImage image = Render(calendar);
 
-    EXPECT_EQ(Background(image, calendar->cellRect(0, 1)), SkyBlue) << "the selected cell";
-    EXPECT_EQ(Background(image, calendar->cellRect(3, 0)), HeaderGray) << "a header cell";
+    EXPECT_EQ(Background(image, calendar->CellRect(0, 1)), SkyBlue) << "the selected cell";
+    EXPECT_EQ(Background(image, calendar->CellRect(3, 0)), HeaderGray) << "a header cell";
     const QColor window = calendar->palette().color(QPalette::Base);
-    EXPECT_EQ(Background(image, calendar->cellRect(0, 2)), window) << "an unselected day";
+    EXPECT_EQ(Background(image, calendar->CellRect(0, 2)), window) << "an unselected day";
 
-    EXPECT_GT(CountNear(image, calendar->cellRect(0, 2), Qt::red), 0) << "Sunday 5 May is red";
-    EXPECT_GT(CountNear(image, calendar->cellRect(6, 2), Qt::blue), 0) << "Saturday 11 May is blue";
-    EXPECT_EQ(CountNear(image, calendar->cellRect(0, 6), Qt::red), 0)
+    EXPECT_GT(CountNear(image, calendar->CellRect(0, 2), Qt::red), 0) << "Sunday 5 May is red";
+    EXPECT_GT(CountNear(image, calendar->CellRect(6, 2), Qt::blue), 0) << "Saturday 11 May is blue";
+    EXPECT_EQ(CountNear(image, calendar->CellRect(0, 6), Qt::red), 0)
         << "Sunday 2 June, a neighbouring day, is not red";
-    EXPECT_EQ(CountNear(image, calendar->cellRect(6, 6), Qt::blue), 0)
+    EXPECT_EQ(CountNear(image, calendar->CellRect(6, 6), Qt::blue), 0)
         << "Saturday 8 June, a neighbouring day, is not blue";
-    EXPECT_EQ(CountNear(image, calendar->cellRect(0, 1), Qt::red), 0)
+    EXPECT_EQ(CountNear(image, calendar->CellRect(0, 1), Qt::red), 0)
         << "a selected grey Sunday stays grey";
 }
 
@@ -66,17 +66,17 @@ TEST_F(Painting, SelectingAnotherDayMovesTheSkyBlue) {
     StringGrid* calendar = harness->Calendar();
     harness->ClickCell(calendar, 0, 3);  // Sunday 12 May
     const QImage image = Render(calendar);
-    EXPECT_EQ(Background(image, calendar->cellRect(0, 3)), SkyBlue);
-    EXPECT_GT(CountNear(image, calendar->cellRect(0, 3), Qt::red), 0) << "red on sky blue";
-    EXPECT_EQ(Background(image, calendar->cellRect(0, 1)),
+    EXPECT_EQ(Background(image, calendar->CellRect(0, 3)), SkyBlue);
+    EXPECT_GT(CountNear(image, calendar->CellRect(0, 3), Qt::red), 0) << "red on sky blue";
+    EXPECT_EQ(Background(image, calendar->CellRect(0, 1)),
               calendar->palette().color(QPalette::Base));
 }
 
 TEST_F(Painting, TodayIsBoldAndTheMarkMovesWithTheClockAtTheNextRepaint) {
     StringGrid* calendar = harness->Calendar();
     const QColor text = calendar->palette().color(QPalette::Text);
-    const QRect may15 = calendar->cellRect(3, 3);
-    const QRect may16 = calendar->cellRect(4, 3);
+    const QRect may15 = calendar->CellRect(3, 3);
+    const QRect may16 = calendar->CellRect(4, 3);
     const QImage first = Render(calendar);
     const int asToday = CountNear(first, may15, text);
 
@@ -91,11 +91,11 @@ TEST_F(Painting, YearGridSwitchesToEraTextsOnARightClick) {
     harness->OpenPage(0);
     StringGrid* year = harness->Year();
     const QImage western = Render(year);
-    EXPECT_EQ(Background(western, year->cellRect(4, 8)), SkyBlue);
+    EXPECT_EQ(Background(western, year->CellRect(4, 8)), SkyBlue);
     harness->ClickCell(year, 0, 0, Qt::RightButton);
     const QImage era = Render(year);
-    EXPECT_NE(western.copy(year->cellRect(0, 0)), era.copy(year->cellRect(0, 0)));
-    EXPECT_EQ(Background(era, year->cellRect(4, 8)), SkyBlue) << "the chosen year stays";
+    EXPECT_NE(western.copy(year->CellRect(0, 0)), era.copy(year->CellRect(0, 0)));
+    EXPECT_EQ(Background(era, year->CellRect(4, 8)), SkyBlue) << "the chosen year stays";
 }
 
 }  // namespace

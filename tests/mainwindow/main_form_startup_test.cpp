@@ -32,19 +32,19 @@ TEST_P(StartUp, SelectsTheCalendarsFirstDayCell) {
     StringGrid* calendar = harness.Calendar();
 
     EXPECT_EQ(harness.Page(), 1) << "opens on DAY";
-    EXPECT_EQ(harness.Year()->col(), row.yearColumn);
-    EXPECT_EQ(harness.Year()->row(), row.yearRow);
-    EXPECT_EQ(harness.Month()->row(), row.monthRow);
-    EXPECT_EQ(calendar->col(), 0);
-    EXPECT_EQ(calendar->row(), 1);
-    EXPECT_EQ(harness.Year()->tag(), 0) << "Western years";
+    EXPECT_EQ(harness.Year()->Col(), row.yearColumn);
+    EXPECT_EQ(harness.Year()->Row(), row.yearRow);
+    EXPECT_EQ(harness.Month()->Row(), row.monthRow);
+    EXPECT_EQ(calendar->Col(), 0);
+    EXPECT_EQ(calendar->Row(), 1);
+    EXPECT_EQ(harness.Year()->Tag(), 0) << "Western years";
 
-    EXPECT_EQ(Serial(calendar->cell(0, 1)), row.firstCell);
+    EXPECT_EQ(Serial(calendar->Cell(0, 1)), row.firstCell);
     // The shown month is the one whose first day sits in the first week row.
     bool firstFound = false;
     for (int column = 0; column < 7; ++column) {
-        EXPECT_EQ(calendar->cell(column, 0).toStdString(), HeaderDayNames[column]);
-        firstFound = firstFound || calendar->cell(column, 1).toDouble() == row.firstOfShown;
+        EXPECT_EQ(calendar->Cell(column, 0).toStdString(), HeaderDayNames[column]);
+        firstFound = firstFound || calendar->Cell(column, 1).toDouble() == row.firstOfShown;
     }
     EXPECT_TRUE(firstFound) << "the first of the shown month is a positive serial in row 1";
 

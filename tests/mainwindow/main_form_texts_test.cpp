@@ -46,7 +46,7 @@ class DateTexts : public testing::ShownFormTest {
 
 TEST_F(DateTexts, TheStoredPatternsAreTheDefaultOnes) {
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(harness->Edit(n)->text().toStdString(), DefaultPatterns[n - 1]) << n;
+        EXPECT_EQ(harness->Edit(n)->text().toStdString(), kDefaultPatterns[n - 1]) << n;
     }
 }
 
@@ -109,9 +109,9 @@ TEST_F(DateTexts, ATextWiderThanThePanelIsCopiedWhole) {
 
 TEST_F(DateTexts, ALongTextIsShownAndCopiedAsThePatternLanguageCutIt) {
     harness->Edit(1)->setText(QString::fromStdString("'" + std::string(300, 'x') + "'"));
-    EXPECT_EQ(harness->Text(1), std::string(MaxFormatBytes, 'x'));
+    EXPECT_EQ(harness->Text(1), std::string(kMaxFormatBytes, 'x'));
     ClickLabel(1);
-    EXPECT_EQ(harness->clipboard->Current().toStdString(), std::string(MaxFormatBytes, 'x'));
+    EXPECT_EQ(harness->clipboard->Current().toStdString(), std::string(kMaxFormatBytes, 'x'));
 }
 
 TEST_F(DateTexts, AClipboardThatCannotBeTakenIsReportedAndChangesNothing) {

@@ -10,7 +10,7 @@
 namespace youbi {
 namespace {
 
-GridGeometry calendarGeometry() {
+GridGeometry CalendarGeometry() {
     return GridGeometry{.columns = 7, .rows = 7, .fixedRows = 1, .colWidth = 31, .rowHeight = 18};
 }
 
@@ -33,10 +33,10 @@ TEST_P(WindowGridSizeTest, EveryCellFitsInsideTheBorder) {
     const WindowGridCase& c = GetParam();
     const int innerRight = c.width - c.geometry.origin;
     const int innerBottom = c.height - c.geometry.origin;
-    EXPECT_EQ(innerRight - c.geometry.cellsRight(), c.spareRight);
-    EXPECT_EQ(innerBottom - c.geometry.cellsBottom(), c.spareBelow);
-    const GridCell last = c.geometry.lastNonFixed();
-    EXPECT_EQ(c.geometry.cellAt(innerRight - 1 - c.spareRight, innerBottom - 1 - c.spareBelow),
+    EXPECT_EQ(innerRight - c.geometry.CellsRight(), c.spareRight);
+    EXPECT_EQ(innerBottom - c.geometry.CellsBottom(), c.spareBelow);
+    const GridCell last = c.geometry.LastNonFixed();
+    EXPECT_EQ(c.geometry.CellAt(innerRight - 1 - c.spareRight, innerBottom - 1 - c.spareBelow),
               std::optional<GridCell>(last));
 }
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {.columns = 1, .rows = 12, .colWidth = 50, .rowHeight = 18},
                                      1,
                                      1},
-                      WindowGridCase{"GridCalendar", 227, 136, calendarGeometry(), 1, 1}),
+                      WindowGridCase{"GridCalendar", 227, 136, CalendarGeometry(), 1, 1}),
     [](const auto& info) { return info.param.name; });
 
 struct PixelCase {
@@ -70,7 +70,7 @@ class CellAtTest : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(CellAtTest, MapsPixelToCell) {
     const PixelCase& c = GetParam();
-    EXPECT_EQ(calendarGeometry().cellAt(c.x, c.y), c.cell);
+    EXPECT_EQ(CalendarGeometry().CellAt(c.x, c.y), c.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(NonFixedCellAtTest, HeaderRowIsNoTarget) {
-    const GridGeometry geometry = calendarGeometry();
-    EXPECT_EQ(geometry.nonFixedCellAt(40, 5), std::nullopt);
-    EXPECT_EQ(geometry.nonFixedCellAt(40, 25), std::optional<GridCell>(GridCell{1, 1}));
+    const GridGeometry geometry = CalendarGeometry();
+    EXPECT_EQ(geometry.NonFixedCellAt(40, 5), std::nullopt);
+    EXPECT_EQ(geometry.NonFixedCellAt(40, 25), std::optional<GridCell>(GridCell{1, 1}));
 }
 
 // One tick of the drag timer moves at most one column and one row towards the pointer.
@@ -111,7 +111,7 @@ class StepTowardsTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepTowardsTest, MovesOneCellTowardsThePointer) {
     const StepCase& c = GetParam();
-    EXPECT_EQ(stepTowards(calendarGeometry(), c.current, c.x, c.y), c.expected);
+    EXPECT_EQ(StepTowards(CalendarGeometry(), c.current, c.x, c.y), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(WheelStepTest, NeverLeavesTheBodyRows) {
-    const GridGeometry geometry = calendarGeometry();
-    EXPECT_EQ(wheelStep(geometry, {2, 3}, true), (GridCell{2, 4}));
-    EXPECT_EQ(wheelStep(geometry, {2, 3}, false), (GridCell{2, 2}));
-    EXPECT_EQ(wheelStep(geometry, {2, 6}, true), (GridCell{2, 6}));
-    EXPECT_EQ(wheelStep(geometry, {2, 1}, false), (GridCell{2, 1}));
+    const GridGeometry geometry = CalendarGeometry();
+    EXPECT_EQ(WheelStep(geometry, {2, 3}, true), (GridCell{2, 4}));
+    EXPECT_EQ(WheelStep(geometry, {2, 3}, false), (GridCell{2, 2}));
+    EXPECT_EQ(WheelStep(geometry, {2, 6}, true), (GridCell{2, 6}));
+    EXPECT_EQ(WheelStep(geometry, {2, 1}, false), (GridCell{2, 1}));
 }
 
 struct NotchCase {
@@ -150,7 +150,7 @@ TEST_P(WheelNotchesTest, GathersWholeNotches) {
     WheelNotches wheel;
     std::vector<int> notches;
     for (const int delta : GetParam().deltas) {
-        notches.push_back(wheel.take(delta));
+        notches.push_back(wheel.Take(delta));
     }
     EXPECT_EQ(notches, GetParam().notches);
 }

@@ -22,7 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string buttonName(Qt::MouseButton button) {
+std::string ButtonName(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return "left";
@@ -51,19 +51,19 @@ class CalendarGridTest : public ::testing::Test {
         window.resize(300, 220);
         grid = new StringGrid(&window);
         grid->setObjectName("GridCalendar");
-        grid->setColCount(7);
-        grid->setRowCount(7);
-        grid->setFixedRows(1);
-        grid->setDefaultColWidth(31);
-        grid->setDefaultRowHeight(18);
+        grid->SetColCount(7);
+        grid->SetRowCount(7);
+        grid->SetFixedRows(1);
+        grid->SetDefaultColWidth(31);
+        grid->SetDefaultRowHeight(18);
         grid->setGeometry(0, 0, 227, 136);
         neighbour = new QLineEdit(&window);
         neighbour->setGeometry(0, 150, 100, 24);
-        QObject::connect(grid, &StringGrid::clicked,
+        QObject::connect(grid, &StringGrid::Clicked,
                          [this] { log.push_back("clicked " + current()); });
-        QObject::connect(grid, &StringGrid::mouseUp,
+        QObject::connect(grid, &StringGrid::MouseUp,
                          [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
-                             log.push_back("mouseUp " + buttonName(button));
+                             log.push_back("mouseUp " + ButtonName(button));
                          });
         window.show();
         window.activateWindow();
@@ -73,13 +73,13 @@ class CalendarGridTest : public ::testing::Test {
     }
 
     std::string current() const {
-        return std::to_string(grid->col()) + "," + std::to_string(grid->row());
+        return std::to_string(grid->Col()) + "," + std::to_string(grid->Row());
     }
-    QPoint centre(int column, int row) const { return grid->cellRect(column, row).center(); }
+    QPoint centre(int column, int row) const { return grid->CellRect(column, row).center(); }
     // Puts the current cell somewhere without leaving a trace in the log.
     void placeAt(int column, int row) {
-        grid->setCol(column);
-        grid->setRow(row);
+        grid->SetCol(column);
+        grid->SetRow(row);
         log.clear();
     }
     QTimer* dragTimer() const { return grid->findChild<QTimer*>("dragTimer"); }
@@ -93,15 +93,15 @@ class CalendarGridTest : public ::testing::Test {
 
 TEST(StringGridStartTest, FirstNonFixedCellIsCurrent) {
     StringGrid year;
-    year.setColCount(5);
-    year.setRowCount(12);
-    EXPECT_EQ(std::pair(year.col(), year.row()), std::pair(0, 0));
+    year.SetColCount(5);
+    year.SetRowCount(12);
+    EXPECT_EQ(std::pair(year.Col(), year.Row()), std::pair(0, 0));
 
     StringGrid calendar;
-    calendar.setColCount(7);
-    calendar.setRowCount(7);
-    calendar.setFixedRows(1);
-    EXPECT_EQ(std::pair(calendar.col(), calendar.row()), std::pair(0, 1));
+    calendar.SetColCount(7);
+    calendar.SetRowCount(7);
+    calendar.SetFixedRows(1);
+    EXPECT_EQ(std::pair(calendar.Col(), calendar.Row()), std::pair(0, 1));
 }
 
 TEST_F(CalendarGridTest, LeftPressSelectsAtOnceAndReleaseClicksThenMouseUp) {
@@ -124,7 +124,7 @@ TEST_F(CalendarGridTest, MouseUpCarriesButtonModifiersAndPosition) {
     Qt::MouseButton button = Qt::NoButton;
     Qt::KeyboardModifiers modifiers;
     QPoint position;
-    QObject::connect(grid, &StringGrid::mouseUp,
+    QObject::connect(grid, &StringGrid::MouseUp,
                      [&](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint& p) {
                          button = b;
                          modifiers = m;
@@ -158,7 +158,7 @@ TEST_P(QuietPressTest, MovesNothingAndOnlyReportsTheRelease) {
     EXPECT_EQ(current(), "4,3");
     QTest::mouseRelease(grid, c.button, {}, c.point);
     EXPECT_EQ(current(), "4,3");
-    EXPECT_THAT(log, ElementsAre("mouseUp " + buttonName(c.button)));
+    EXPECT_THAT(log, ElementsAre("mouseUp " + ButtonName(c.button)));
     EXPECT_FALSE(dragTimer()->isActive());
 }
 
@@ -250,7 +250,7 @@ TEST_F(CalendarGridTest, TimerStepsOnItsOwnWhileTheButtonIsHeld) {
     QTest::mouseMove(grid, centre(2, 0));
     QElapsedTimer deadline;
     deadline.start();
-    while (grid->row() != 1 && deadline.elapsed() < 5000) {
+    while (grid->Row() != 1 && deadline.elapsed() < 5000) {
         QTest::qWait(10);
     }
     EXPECT_EQ(current(), "2,1");
@@ -339,7 +339,7 @@ TEST_F(CalendarGridTest, TabMovesTheFocusOnWithoutAMove) {
     EXPECT_THAT(log, IsEmpty());
 }
 
-void sendWheel(QWidget* widget, int angleDelta) {
+void SendWheel(QWidget* widget, int angleDelta) {
     const QPointF position(40, 40);
     QWheelEvent event(position, widget->mapToGlobal(position), QPoint(), QPoint(0, angleDelta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -362,10 +362,10 @@ TEST_P(WheelTest, MovesOneRowPerNotch) {
     const WheelCase& c = GetParam();
     placeAt(2, c.startRow);
     for (const int delta : c.deltas) {
-        sendWheel(grid, delta);
+        SendWheel(grid, delta);
     }
-    EXPECT_EQ(grid->row(), c.expectedRow);
-    EXPECT_EQ(grid->col(), 2);
+    EXPECT_EQ(grid->Row(), c.expectedRow);
+    EXPECT_EQ(grid->Col(), 2);
     EXPECT_EQ(static_cast<int>(log.size()), c.expectedClicks);
     for (const std::string& entry : log) {
         EXPECT_THAT(entry, ::testing::StartsWith("clicked "));
@@ -387,102 +387,102 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalendarGridTest, WheelWithoutFocusMovesNothing) {
     placeAt(2, 3);
     neighbour->setFocus();
-    sendWheel(grid, -120);
+    SendWheel(grid, -120);
     EXPECT_EQ(current(), "2,3");
     EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(CalendarGridTest, SettingAnotherCellClicksBeforeReturning) {
-    grid->setCol(4);
+    grid->SetCol(4);
     EXPECT_THAT(log, ElementsAre("clicked 4,1"));
-    grid->setRow(5);
+    grid->SetRow(5);
     EXPECT_THAT(log, ElementsAre("clicked 4,1", "clicked 4,5"));
 }
 
 TEST_F(CalendarGridTest, SettingThePresentOrAnImpossibleValueDoesNothing) {
     placeAt(4, 5);
-    grid->setCol(4);
-    grid->setRow(5);
-    grid->setRow(0);
-    grid->setRow(7);
-    grid->setCol(-1);
-    grid->setCol(7);
+    grid->SetCol(4);
+    grid->SetRow(5);
+    grid->SetRow(0);
+    grid->SetRow(7);
+    grid->SetCol(-1);
+    grid->SetCol(7);
     EXPECT_EQ(current(), "4,5");
     EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(CalendarGridTest, ClickHandlerMayMoveTheCellAgain) {
-    QObject::connect(grid, &StringGrid::clicked, [this] {
-        if (grid->row() == 2) {
-            grid->setRow(6);
+    QObject::connect(grid, &StringGrid::Clicked, [this] {
+        if (grid->Row() == 2) {
+            grid->SetRow(6);
         }
     });
-    grid->setRow(2);
+    grid->SetRow(2);
     EXPECT_EQ(current(), "0,6");
     EXPECT_THAT(log, ElementsAre("clicked 0,2", "clicked 0,6"));
 }
 
 TEST_F(CalendarGridTest, ReleaseHandlerMayHideTheGrid) {
-    QObject::connect(grid, &StringGrid::clicked, [this] { grid->hide(); });
+    QObject::connect(grid, &StringGrid::Clicked, [this] { grid->hide(); });
     QTest::mouseClick(grid, Qt::LeftButton, {}, centre(3, 3));
     EXPECT_THAT(log, ElementsAre("clicked 3,3", "mouseUp left"));
 }
 
 TEST(StringGridShapeTest, ShrinkingKeepsTheCurrentCellOnABodyCellWithoutClicking) {
     StringGrid grid;
-    grid.setColCount(7);
-    grid.setRowCount(7);
-    grid.setFixedRows(1);
-    grid.setCol(6);
-    grid.setRow(6);
+    grid.SetColCount(7);
+    grid.SetRowCount(7);
+    grid.SetFixedRows(1);
+    grid.SetCol(6);
+    grid.SetRow(6);
     int clicks = 0;
-    QObject::connect(&grid, &StringGrid::clicked, [&] { ++clicks; });
-    grid.setColCount(3);
-    grid.setRowCount(4);
-    EXPECT_EQ(std::pair(grid.col(), grid.row()), std::pair(2, 3));
-    grid.setRowCount(1);
-    EXPECT_EQ(grid.fixedRows(), 0) << "one row must stay selectable";
-    EXPECT_EQ(grid.row(), 0);
+    QObject::connect(&grid, &StringGrid::Clicked, [&] { ++clicks; });
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(2, 3));
+    grid.SetRowCount(1);
+    EXPECT_EQ(grid.FixedRows(), 0) << "one row must stay selectable";
+    EXPECT_EQ(grid.Row(), 0);
     EXPECT_EQ(clicks, 0);
 }
 
 TEST(StringGridShapeTest, ImpossibleShapesAreIgnored) {
     StringGrid grid;
-    grid.setColCount(7);
-    grid.setRowCount(7);
-    grid.setFixedRows(7);
-    grid.setFixedRows(-1);
-    grid.setColCount(0);
-    grid.setRowCount(-3);
-    grid.setDefaultColWidth(-1);
-    EXPECT_EQ(grid.fixedRows(), 0);
-    EXPECT_EQ(grid.colCount(), 7);
-    EXPECT_EQ(grid.rowCount(), 7);
-    EXPECT_EQ(grid.defaultColWidth(), 64);
+    grid.SetColCount(7);
+    grid.SetRowCount(7);
+    grid.SetFixedRows(7);
+    grid.SetFixedRows(-1);
+    grid.SetColCount(0);
+    grid.SetRowCount(-3);
+    grid.SetDefaultColWidth(-1);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.ColCount(), 7);
+    EXPECT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(grid.DefaultColWidth(), 64);
 }
 
 TEST(StringGridCellTest, TextsStayInPlaceWhenTheGridGrows) {
     StringGrid grid;
-    grid.setColCount(2);
-    grid.setRowCount(2);
-    grid.setCell(1, 1, "曜日");
-    grid.setCell(0, 1, "-29220");
-    grid.setColCount(7);
-    grid.setRowCount(7);
-    EXPECT_EQ(grid.cell(1, 1), "曜日");
-    EXPECT_EQ(grid.cell(0, 1), "-29220");
-    EXPECT_EQ(grid.cell(6, 6), "");
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetCell(1, 1, "曜日");
+    grid.SetCell(0, 1, "-29220");
+    grid.SetColCount(7);
+    grid.SetRowCount(7);
+    EXPECT_EQ(grid.Cell(1, 1), "曜日");
+    EXPECT_EQ(grid.Cell(0, 1), "-29220");
+    EXPECT_EQ(grid.Cell(6, 6), "");
 }
 
 TEST(StringGridCellTest, CellsOutsideTheGridHoldNothing) {
     StringGrid grid;
-    grid.setColCount(2);
-    grid.setRowCount(2);
-    grid.setCell(2, 0, "x");
-    grid.setCell(0, -1, "x");
-    EXPECT_EQ(grid.cell(2, 0), "");
-    EXPECT_EQ(grid.cell(0, -1), "");
-    EXPECT_EQ(grid.cell(-1, 0), "");
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetCell(2, 0, "x");
+    grid.SetCell(0, -1, "x");
+    EXPECT_EQ(grid.Cell(2, 0), "");
+    EXPECT_EQ(grid.Cell(0, -1), "");
+    EXPECT_EQ(grid.Cell(-1, 0), "");
 }
 
 constexpr QRgb cellColour = qRgb(10, 200, 10);
@@ -499,7 +499,7 @@ class CalendarPaintTest : public CalendarGridTest {
         QPalette palette = grid->palette();
         palette.setColor(QPalette::Base, QColor(baseColour));
         grid->setPalette(palette);
-        grid->setDrawCellHandler(
+        grid->SetDrawCellHandler(
             [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
                 calls.push_back({column, row, rect, state});
                 painter.fillRect(rect, QColor(cellColour));
@@ -599,16 +599,16 @@ INSTANTIATE_TEST_SUITE_P(Calendar, CalendarPixelTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CalendarPaintTest, WithoutAHandlerCellsShowTheGridColour) {
-    grid->setDrawCellHandler(nullptr);
+    grid->SetDrawCellHandler(nullptr);
     const QImage image = grab();
     EXPECT_EQ(image.pixel(40, 40), baseColour);
     EXPECT_EQ(image.pixel(32, 30), silver);
 }
 
 TEST_F(CalendarPaintTest, LineColoursCanBeChanged) {
-    grid->setFixedLineColor(QColor(255, 0, 0));
-    grid->setGridLineColor(QColor(0, 0, 255));
-    grid->setBorderColor(QColor(0, 255, 255));
+    grid->SetFixedLineColor(QColor(255, 0, 0));
+    grid->SetGridLineColor(QColor(0, 0, 255));
+    grid->SetBorderColor(QColor(0, 255, 255));
     const QImage image = grab();
     EXPECT_EQ(image.pixel(32, 10), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(32, 30), qRgb(0, 0, 255));
@@ -616,7 +616,7 @@ TEST_F(CalendarPaintTest, LineColoursCanBeChanged) {
 }
 
 TEST_F(CalendarPaintTest, HandlerCannotPaintOverTheLines) {
-    grid->setDrawCellHandler(
+    grid->SetDrawCellHandler(
         [](QPainter& painter, int column, int row, const QRect& rect, DrawCellState) {
             painter.fillRect(rect, QColor(cellColour));
             if (column == 3 && row == 3) {
@@ -624,7 +624,7 @@ TEST_F(CalendarPaintTest, HandlerCannotPaintOverTheLines) {
             }
         });
     const QImage image = grab();
-    const QRect cell = grid->cellRect(3, 3);
+    const QRect cell = grid->CellRect(3, 3);
     EXPECT_EQ(image.pixel(cell.center()), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(cell.right() + 1, cell.center().y()), silver);
     EXPECT_EQ(image.pixel(cell.center().x(), cell.bottom() + 1), silver);
@@ -635,7 +635,7 @@ TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
     placeAt(1, 1);
     settle();
     calls.clear();
-    grid->setCol(5);
+    grid->SetCol(5);
     waitForCalls(2);
     std::set<std::pair<int, int>> painted;
     for (const DrawCall& call : calls) {
@@ -647,7 +647,7 @@ TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
 TEST_F(CalendarPaintTest, WritingATextRepaintsThatCell) {
     settle();
     calls.clear();
-    grid->setCell(4, 3, "45000");
+    grid->SetCell(4, 3, "45000");
     waitForCalls(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::pair(calls[0].column, calls[0].row), std::pair(4, 3));
@@ -656,17 +656,17 @@ TEST_F(CalendarPaintTest, WritingATextRepaintsThatCell) {
 TEST_F(CalendarPaintTest, PainterCarriesTheCanvasFontAndAFreshPenIntoEachCell) {
     QFont font("Liberation Sans");
     font.setPixelSize(13);
-    grid->setCanvasFont(font);
+    grid->SetCanvasFont(font);
     std::vector<std::pair<bool, QColor>> seen;  // bold flag and pen colour per cell
-    grid->setDrawCellHandler(
+    grid->SetDrawCellHandler(
         [&](QPainter& painter, int column, int row, const QRect&, DrawCellState) {
             EXPECT_EQ(painter.font().pixelSize(), 13);
             EXPECT_EQ(painter.font().family(), "Liberation Sans");
             EXPECT_TRUE(painter.hasClipping());
             seen.push_back({painter.font().bold(), painter.pen().color()});
             if (column == 0 && row == 0) {
-                grid->canvasFont().setBold(true);
-                painter.setFont(grid->canvasFont());
+                grid->CanvasFont().setBold(true);
+                painter.setFont(grid->CanvasFont());
                 painter.setPen(Qt::red);
             }
         });

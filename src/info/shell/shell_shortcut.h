@@ -14,12 +14,12 @@ class ShellError : public std::runtime_error {
 };
 
 // The argument every shortcut passes; the program takes no arguments and ignores it.
-inline constexpr const char* ShortcutArgument = "/starup";
+inline constexpr const char* kShortcutArgument = "/starup";
 
 #ifdef _WIN32
-inline constexpr const char* ShortcutExtension = ".lnk";
+inline constexpr const char* kShortcutExtension = ".lnk";
 #else
-inline constexpr const char* ShortcutExtension = ".desktop";
+inline constexpr const char* kShortcutExtension = ".desktop";
 #endif
 
 // "<folder without trailing delimiter><delimiter><link name><extension>".

@@ -4,8 +4,8 @@
 namespace youbi {
 
 std::string ShortcutPath(const std::string& folder, const std::string& linkName) {
-    return WithoutTrailingDelimiter(folder) + NativePathSyntax.delimiter + linkName +
-           ShortcutExtension;
+    return WithoutTrailingDelimiter(folder) + kNativePathSyntax.delimiter + linkName +
+           kShortcutExtension;
 }
 
 }  // namespace youbi

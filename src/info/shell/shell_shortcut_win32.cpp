@@ -42,16 +42,16 @@ class ComPtr {
     ComPtr(const ComPtr&) = delete;
     ComPtr& operator=(const ComPtr&) = delete;
     ~ComPtr() {
-        if (FPointer != nullptr) {
-            FPointer->Release();
+        if (pointer_ != nullptr) {
+            pointer_->Release();
         }
     }
-    T** Out() { return &FPointer; }
-    void** OutVoid() { return reinterpret_cast<void**>(&FPointer); }
-    T* operator->() const { return FPointer; }
+    T** Out() { return &pointer_; }
+    void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
+    T* operator->() const { return pointer_; }
 
   private:
-    T* FPointer = nullptr;
+    T* pointer_ = nullptr;
 };
 
 void ThrowIfFailed(HRESULT code) {
@@ -85,7 +85,7 @@ void CreateShortcut(const std::string& target, const std::string& folder,
     ComPtr<IPersistFile> file;
     ThrowIfFailed(object->QueryInterface(IID_IPersistFile, file.OutVoid()));
 
-    link->SetArguments(WideFromUtf8(ShortcutArgument).c_str());
+    link->SetArguments(WideFromUtf8(kShortcutArgument).c_str());
     link->SetPath(WideFromUtf8(target).c_str());
     link->SetWorkingDirectory(WideFromUtf8(FolderOfFile(target)).c_str());
 

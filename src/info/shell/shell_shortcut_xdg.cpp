@@ -48,7 +48,7 @@ void CreateShortcut(const std::string& target, const std::string& folder,
         throw ShellError(ShellMessageText(ShellMessage::CannotCreateFolder, folderPath));
     }
 
-    const DesktopLauncher launcher{BaseName(target), target, ShortcutArgument, FolderOfFile(target),
+    const DesktopLauncher launcher{BaseName(target), target, kShortcutArgument, FolderOfFile(target),
                                    IconBesideProgram(target)};
     const std::string path = ShortcutPath(folder, linkName);
     try {

@@ -25,7 +25,7 @@ namespace {
 
 class WindowsShell final : public Shell {
   public:
-    explicit WindowsShell(QWidget* owner) : FOwner(owner) {}
+    explicit WindowsShell(QWidget* owner) : owner_(owner) {}
 
     void Open(const ShellOpenRequest& request) override {
         const std::wstring target = WideFromUtf8(request.target);
@@ -48,9 +48,9 @@ class WindowsShell final : public Shell {
     }
 
   private:
-    HWND OwnerHandle() const { return FOwner ? reinterpret_cast<HWND>(FOwner->winId()) : nullptr; }
+    HWND OwnerHandle() const { return owner_ ? reinterpret_cast<HWND>(owner_->winId()) : nullptr; }
 
-    QPointer<QWidget> FOwner;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace

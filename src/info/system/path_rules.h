@@ -26,21 +26,21 @@ struct PathSyntax {
     char delimiter;
 };
 
-inline constexpr PathSyntax PosixPathSyntax{"/", '/'};
+inline constexpr PathSyntax kPosixPathSyntax{"/", '/'};
 // Windows paths as the module path comes back: "\" between folders, ":" after the drive.
-inline constexpr PathSyntax WindowsPathSyntax{"\\:", '\\'};
+inline constexpr PathSyntax kWindowsPathSyntax{"\\:", '\\'};
 
 #ifdef _WIN32
-inline constexpr PathSyntax NativePathSyntax = WindowsPathSyntax;
+inline constexpr PathSyntax kNativePathSyntax = kWindowsPathSyntax;
 #else
-inline constexpr PathSyntax NativePathSyntax = PosixPathSyntax;
+inline constexpr PathSyntax kNativePathSyntax = kPosixPathSyntax;
 #endif
 
-std::string DirectoryPart(std::string_view path, PathSyntax syntax = NativePathSyntax);
-std::string FileNamePart(std::string_view path, PathSyntax syntax = NativePathSyntax);
-std::string FolderOfFile(std::string_view path, PathSyntax syntax = NativePathSyntax);
-std::string BaseName(std::string_view path, PathSyntax syntax = NativePathSyntax);
-std::string WithTrailingDelimiter(std::string_view path, PathSyntax syntax = NativePathSyntax);
-std::string WithoutTrailingDelimiter(std::string_view path, PathSyntax syntax = NativePathSyntax);
+std::string DirectoryPart(std::string_view path, PathSyntax syntax = kNativePathSyntax);
+std::string FileNamePart(std::string_view path, PathSyntax syntax = kNativePathSyntax);
+std::string FolderOfFile(std::string_view path, PathSyntax syntax = kNativePathSyntax);
+std::string BaseName(std::string_view path, PathSyntax syntax = kNativePathSyntax);
+std::string WithTrailingDelimiter(std::string_view path, PathSyntax syntax = kNativePathSyntax);
+std::string WithoutTrailingDelimiter(std::string_view path, PathSyntax syntax = kNativePathSyntax);
 
 }  // namespace youbi

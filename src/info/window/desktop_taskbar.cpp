@@ -2,40 +2,40 @@
 
 namespace youbi {
 
-HiddenTaskbarEntry::HiddenTaskbarEntry(QWidget* window) : FWindow(window) {
+HiddenTaskbarEntry::HiddenTaskbarEntry(QWidget* window) : window_(window) {
     if (window == nullptr || !window->isWindow() || window->windowType() == Qt::Tool) {
         return;
     }
-    FFlags = window->windowFlags();
-    FState = window->windowState();
-    FGeometry = window->geometry();
-    FVisible = window->isVisible();
-    FActive = window->isActiveWindow();
-    FFocus = window->focusWidget();
-    FChanged = true;
-    Apply((FFlags & ~Qt::WindowType_Mask) | Qt::Tool);
+    flags_ = window->windowFlags();
+    state_ = window->windowState();
+    geometry_ = window->geometry();
+    visible_ = window->isVisible();
+    active_ = window->isActiveWindow();
+    focus_ = window->focusWidget();
+    changed_ = true;
+    Apply((flags_ & ~Qt::WindowType_Mask) | Qt::Tool);
 }
 
 HiddenTaskbarEntry::~HiddenTaskbarEntry() {
-    if (!FChanged || FWindow.isNull()) {
+    if (!changed_ || window_.isNull()) {
         return;
     }
-    Apply(FFlags);
-    if (FActive) {
-        FWindow->activateWindow();
+    Apply(flags_);
+    if (active_) {
+        window_->activateWindow();
     }
-    if (FFocus) {
-        FFocus->setFocus();
+    if (focus_) {
+        focus_->setFocus();
     }
 }
 
 void HiddenTaskbarEntry::Apply(Qt::WindowFlags flags) {
     // Changing the flags of a top-level window hides it; it comes back at the same place.
-    FWindow->setWindowFlags(flags);
-    FWindow->setGeometry(FGeometry);
-    FWindow->setWindowState(FState);
-    if (FVisible) {
-        FWindow->show();
+    window_->setWindowFlags(flags);
+    window_->setGeometry(geometry_);
+    window_->setWindowState(state_);
+    if (visible_) {
+        window_->show();
     }
 }
 

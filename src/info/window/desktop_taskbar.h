@@ -22,14 +22,14 @@ class HiddenTaskbarEntry {
   private:
     void Apply(Qt::WindowFlags flags);
 
-    QPointer<QWidget> FWindow;
-    QPointer<QWidget> FFocus;
-    Qt::WindowFlags FFlags;
-    Qt::WindowStates FState;
-    QRect FGeometry;
-    bool FVisible = false;
-    bool FActive = false;
-    bool FChanged = false;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+    Qt::WindowFlags flags_;
+    Qt::WindowStates state_;
+    QRect geometry_;
+    bool visible_ = false;
+    bool active_ = false;
+    bool changed_ = false;
 };
 
 }  // namespace youbi

@@ -10,13 +10,13 @@ AutoSizeResult AutoSizeToChildren(std::span<const PixelRect> visibleChildren, in
     }
     int left = visibleChildren.front().left;
     int top = visibleChildren.front().top;
-    int right = visibleChildren.front().right();
-    int bottom = visibleChildren.front().bottom();
+    int right = visibleChildren.front().Right();
+    int bottom = visibleChildren.front().Bottom();
     for (const PixelRect& child : visibleChildren) {
         left = std::min(left, child.left);
         top = std::min(top, child.top);
-        right = std::max(right, child.right());
-        bottom = std::max(bottom, child.bottom());
+        right = std::max(right, child.Right());
+        bottom = std::max(bottom, child.Bottom());
     }
     return {margin - left, margin - top, right - left + 2 * margin, bottom - top + 2 * margin};
 }

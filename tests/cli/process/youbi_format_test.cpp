@@ -21,7 +21,7 @@ namespace {
 using youbi::testing::RunTool;
 using youbi::testing::ToolRun;
 
-const std::vector<std::string> PinnedEnvironment = {"TZ=UTC", "LANG=en_US.UTF-8"};
+const std::vector<std::string> kPinnedEnvironment = {"TZ=UTC", "LANG=en_US.UTF-8"};
 
 std::string JapaneseExampleOutput() {
     return "1980/01/01(Tue)\n"
@@ -32,7 +32,7 @@ std::string JapaneseExampleOutput() {
 }
 
 TEST(YoubiFormat, DefaultPatternsInJapanese) {
-    const ToolRun run = RunTool({"--date", "1980-01-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--date", "1980-01-01", "--locale", "ja_JP"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, JapaneseExampleOutput());
     EXPECT_EQ(run.err, "");
@@ -58,13 +58,13 @@ TEST(YoubiFormat, LocaleComesFromTheEnvironment) {
 
 TEST(YoubiFormat, LocaleDayNamesAndExplicitPatterns) {
     const ToolRun english =
-        RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "aaa", "ddd"}, PinnedEnvironment);
+        RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "aaa", "ddd"}, kPinnedEnvironment);
     EXPECT_EQ(english.status, 0) << english.err;
     EXPECT_EQ(english.out, "Tue\nTue\n");
 
     const ToolRun local =
         RunTool({"--date", "1980-01-01", "--locale", "ja_JP", "--locale-day-names", "aaa", "dddd"},
-                PinnedEnvironment);
+                kPinnedEnvironment);
     EXPECT_EQ(local.status, 0) << local.err;
     EXPECT_EQ(local.out, "火\n火曜日\n");
 }
@@ -72,31 +72,31 @@ TEST(YoubiFormat, LocaleDayNamesAndExplicitPatterns) {
 TEST(YoubiFormat, DateAndTime) {
     const ToolRun run = RunTool({"--date", "2039-12-31", "--time", "23:59:59.999", "--locale",
                                  "en_US", "yyyy-mm-dd hh:nn:ss.zzz", "yyyy-mm-dd"},
-                                PinnedEnvironment);
+                                kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "2039-12-31 23:59:59.999\n2039-12-31\n");
 }
 
 TEST(YoubiFormat, DoubleDashLetsPatternsStartWithDash) {
     const ToolRun run = RunTool({"--date", "1980-01-01", "--locale", "en_US", "--", "-yyyy-", "--"},
-                                PinnedEnvironment);
+                                kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "-1980-\n--\n");
 }
 
 TEST(YoubiFormat, MonthGrid) {
-    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "ja_JP"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     // The cells themselves are checked against known serials beside MonthGridText.
     EXPECT_EQ(run.out, youbi::MonthGridText({2022, 1}));
 }
 
 TEST(YoubiFormat, Holidays) {
-    const ToolRun run = RunTool({"--holidays", "2024"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--holidays", "2024"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, youbi::HolidayLines({2024, 2024}));
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "2024-01-01\t元日");
-    const ToolRun outside = RunTool({"--holidays", "1947-1950"}, PinnedEnvironment);
+    const ToolRun outside = RunTool({"--holidays", "1947-1950"}, kPinnedEnvironment);
     EXPECT_EQ(outside.status, 2);
     EXPECT_EQ(outside.out, "");
     EXPECT_EQ(outside.err,
@@ -121,7 +121,7 @@ TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ToolRun run = RunTool(row.arguments, PinnedEnvironment);
+        const ToolRun run = RunTool(row.arguments, kPinnedEnvironment);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(row.mentions), std::string::npos) << run.err;
@@ -131,7 +131,7 @@ TEST(YoubiFormat, BadInputExitsWithTwoAndPrintsNothing) {
 }
 
 TEST(YoubiFormat, HelpPrintsUsage) {
-    const ToolRun run = RunTool({"--help"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--help"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Usage: youbi-format"), std::string::npos);
     EXPECT_EQ(run.err, "");
@@ -171,7 +171,7 @@ TEST(YoubiFormat, WithoutDateItIsNow) {
     if (libfaketime.empty() || access(libfaketime.c_str(), R_OK) != 0) {
         GTEST_SKIP() << "libfaketime is not installed";
     }
-    std::vector<std::string> environment = PinnedEnvironment;
+    std::vector<std::string> environment = kPinnedEnvironment;
     environment.push_back("LD_PRELOAD=" + libfaketime);
     environment.push_back("FAKETIME=@1980-01-01 12:34:56");
     // A sanitized build wants its runtime first; the preloaded clock comes before it here.
@@ -204,7 +204,7 @@ TEST(YoubiFormat, DaysBeforeTheEpochKeepTheirDateAndTime) {
     for (const Row& row : rows) {
         std::vector<std::string> arguments = row.arguments;
         arguments.insert(arguments.end(), {"--locale", "en_US", "yyyy-mm-dd hh:nn:ss.zzz dddd"});
-        const ToolRun run = RunTool(arguments, PinnedEnvironment);
+        const ToolRun run = RunTool(arguments, kPinnedEnvironment);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, row.out) << row.arguments[1];
     }
@@ -215,7 +215,7 @@ TEST(YoubiFormat, LocaleNamesAreTakenAlikeFromTheCommandLineAndTheEnvironment) {
     for (const char* name : {"ja_JP", "ja_JP.UTF-8", "ja_JP@calendar=japanese",
                              "ja_JP.UTF-8@calendar=japanese", "de_DE@euro", "C"}) {
         const ToolRun named =
-            RunTool({"--date", "1980-01-01", "--locale", name, "gge dddd"}, PinnedEnvironment);
+            RunTool({"--date", "1980-01-01", "--locale", name, "gge dddd"}, kPinnedEnvironment);
         const ToolRun inherited =
             RunTool({"--date", "1980-01-01", "gge dddd"}, {"TZ=UTC", std::string("LANG=") + name});
         EXPECT_EQ(named.status, 0) << name << ": " << named.err;
@@ -225,7 +225,7 @@ TEST(YoubiFormat, LocaleNamesAreTakenAlikeFromTheCommandLineAndTheEnvironment) {
     }
     const ToolRun era = RunTool({"--date", "1980-01-01", "--locale", "ja_JP@calendar=japanese",
                                  "--locale-day-names", "gge dddd"},
-                                PinnedEnvironment);
+                                kPinnedEnvironment);
     EXPECT_EQ(era.out, "昭和55 火曜日\n");
 }
 
@@ -241,7 +241,7 @@ TEST(YoubiFormat, ALocaleWithoutDataOnTheCommandLineIsBadInput) {
     };
     for (const Row& row : rows) {
         const ToolRun run =
-            RunTool({"--date", "1980-01-01", "--locale", row.name}, PinnedEnvironment);
+            RunTool({"--date", "1980-01-01", "--locale", row.name}, kPinnedEnvironment);
         EXPECT_EQ(run.status, 2) << row.name;
         EXPECT_EQ(run.out, "") << row.name;
         EXPECT_TRUE(IsOneLine(run.err)) << run.err;
@@ -258,7 +258,7 @@ TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForTheMonthGridToo) {
 
 TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForDatesFromToo) {
     const ToolRun run =
-        RunTool({"--dates-from", "/dev/null", "--locale", "jp_JP"}, PinnedEnvironment);
+        RunTool({"--dates-from", "/dev/null", "--locale", "jp_JP"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(IsOneLine(run.err)) << run.err;
@@ -278,7 +278,7 @@ TEST(YoubiFormat, ALocaleWithoutDataInTheEnvironmentFallsBackAndSaysSoOnce) {
 
 TEST(YoubiFormat, RawInputInAMessageCannotReachTheTerminal) {
     const ToolRun run =
-        RunTool({"--time", "\x1b]0;owned\x07\nyoubi-format: fine"}, PinnedEnvironment);
+        RunTool({"--time", "\x1b]0;owned\x07\nyoubi-format: fine"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(IsOneLine(run.err)) << run.err;
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;

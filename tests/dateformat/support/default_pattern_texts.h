@@ -15,16 +15,16 @@
 
 namespace youbi::testing {
 
-inline constexpr std::array<std::string_view, 5> DefaultPatternTextsOn19800101 = {
+inline constexpr std::array<std::string_view, 5> kDefaultPatternTextsOn19800101 = {
     "1980/01/01(Tue)", "<p id=\"d19800101\">1980/01/01(Tue)<ul>", "1980年1月1日",
     "昭和55年1月1日(火曜日)", "昭55.1.1(Tue)"};
 
 inline void ExpectDefaultPatternTextsOn19800101(const DateLocaleTables& tables) {
     const DateTime day = MakeDate(1980, 1, 1);
-    for (std::size_t i = 0; i < DefaultPatternTextsOn19800101.size(); ++i) {
-        EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[i], day),
-                  DefaultPatternTextsOn19800101[i])
-            << "default pattern " << i + 1 << ": " << DefaultPatterns[i];
+    for (std::size_t i = 0; i < kDefaultPatternTextsOn19800101.size(); ++i) {
+        EXPECT_EQ(FormatDatePattern(tables, kDefaultPatterns[i], day),
+                  kDefaultPatternTextsOn19800101[i])
+            << "default pattern " << i + 1 << ": " << kDefaultPatterns[i];
     }
 }
 

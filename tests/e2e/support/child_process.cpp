@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> result;
     result.reserve(texts.size() + 1);
     for (auto& text : texts) {
@@ -30,7 +30,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Runs in the forked child: only async-signal-safe work from here to exec.
-[[noreturn]] void execChild(char** argv, char** envp, int out, int err, int keepFd, int errorPipe) {
+[[noreturn]] void ExecChild(char** argv, char** envp, int out, int err, int keepFd, int errorPipe) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int devNull = open("/dev/null", O_RDONLY);
@@ -53,16 +53,16 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Forks and execs; returns the pid, or -1 with the reason in error.
-pid_t spawn(const std::vector<std::string>& argv, const Environment& environment, int out, int err,
+pid_t Spawn(const std::vector<std::string>& argv, const Environment& environment, int out, int err,
             int keepFd, std::string& error) {
     if (argv.empty()) {
         error = "no program given";
         return -1;
     }
     std::vector<std::string> args = argv;
-    std::vector<std::string> env = buildEnvironment(environment);
-    std::vector<char*> argp = pointers(args);
-    std::vector<char*> envp = pointers(env);
+    std::vector<std::string> env = BuildEnvironment(environment);
+    std::vector<char*> argp = Pointers(args);
+    std::vector<char*> envp = Pointers(env);
     int errorPipe[2];
     if (pipe2(errorPipe, O_CLOEXEC) != 0) {
         error = std::strerror(errno);
@@ -71,7 +71,7 @@ pid_t spawn(const std::vector<std::string>& argv, const Environment& environment
     const pid_t pid = fork();
     if (pid == 0) {
         close(errorPipe[0]);
-        execChild(argp.data(), envp.data(), out, err, keepFd, errorPipe[1]);
+        ExecChild(argp.data(), envp.data(), out, err, keepFd, errorPipe[1]);
     }
     close(errorPipe[1]);
     if (pid < 0) {
@@ -92,7 +92,7 @@ pid_t spawn(const std::vector<std::string>& argv, const Environment& environment
     return pid;
 }
 
-void drain(int fd, std::string& into) {
+void Drain(int fd, std::string& into) {
     char buffer[4096];
     for (;;) {
         const auto got = read(fd, buffer, sizeof buffer);
@@ -105,7 +105,7 @@ void drain(int fd, std::string& into) {
 
 }  // namespace
 
-std::vector<std::string> buildEnvironment(const Environment& environment) {
+std::vector<std::string> BuildEnvironment(const Environment& environment) {
     std::vector<std::string> result;
     auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     auto replaced = [&](const std::string& name) {
@@ -123,9 +123,9 @@ std::vector<std::string> buildEnvironment(const Environment& environment) {
     return result;
 }
 
-bool ChildProcess::start(const std::vector<std::string>& argv, const Environment& environment,
+bool ChildProcess::Start(const std::vector<std::string>& argv, const Environment& environment,
                          const std::string& logPath, int keepFd) {
-    stop();
+    Stop();
     int log = -1;
     if (!logPath.empty()) {
         log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -133,49 +133,49 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const Environment
         log = open("/dev/null", O_WRONLY | O_CLOEXEC);
     }
     if (log < 0) {
-        m_error = "cannot open " + logPath + ": " + std::strerror(errno);
+        error_ = "cannot open " + logPath + ": " + std::strerror(errno);
         return false;
     }
-    m_pid = spawn(argv, environment, log, log, keepFd, m_error);
+    pid_ = Spawn(argv, environment, log, log, keepFd, error_);
     close(log);
-    return m_pid > 0;
+    return pid_ > 0;
 }
 
-bool ChildProcess::running() {
-    if (m_pid <= 0) {
+bool ChildProcess::Running() {
+    if (pid_ <= 0) {
         return false;
     }
-    if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         // The group may still hold the real program when the wrapper ended first.
-        kill(-m_pid, SIGKILL);
-        m_pid = -1;
+        kill(-pid_, SIGKILL);
+        pid_ = -1;
         return false;
     }
     return true;
 }
 
-void ChildProcess::stop(std::chrono::milliseconds grace) {
-    if (m_pid <= 0) {
+void ChildProcess::Stop(std::chrono::milliseconds grace) {
+    if (pid_ <= 0) {
         return;
     }
-    kill(-m_pid, SIGTERM);
+    kill(-pid_, SIGTERM);
     const auto deadline = Clock::now() + grace;
     bool reaped = false;
     while (Clock::now() < deadline) {
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
             reaped = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    kill(-m_pid, SIGKILL);
+    kill(-pid_, SIGKILL);
     if (!reaped) {
-        waitpid(m_pid, nullptr, 0);
+        waitpid(pid_, nullptr, 0);
     }
-    m_pid = -1;
+    pid_ = -1;
 }
 
-CommandResult runCommand(const std::vector<std::string>& argv, const Environment& environment,
+CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
                          std::chrono::milliseconds timeout) {
     CommandResult result;
     int out[2];
@@ -190,7 +190,7 @@ CommandResult runCommand(const std::vector<std::string>& argv, const Environment
         close(out[1]);
         return result;
     }
-    const pid_t pid = spawn(argv, environment, out[1], err[1], -1, result.errors);
+    const pid_t pid = Spawn(argv, environment, out[1], err[1], -1, result.errors);
     close(out[1]);
     close(err[1]);
     if (pid < 0) {
@@ -206,8 +206,8 @@ CommandResult runCommand(const std::vector<std::string>& argv, const Environment
     for (;;) {
         pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
         poll(fds, 2, 10);
-        drain(out[0], result.output);
-        drain(err[0], result.errors);
+        Drain(out[0], result.output);
+        Drain(err[0], result.errors);
         if (waitpid(pid, &status, WNOHANG) == pid) {
             break;
         }
@@ -219,8 +219,8 @@ CommandResult runCommand(const std::vector<std::string>& argv, const Environment
         }
     }
     kill(-pid, SIGKILL);
-    drain(out[0], result.output);
-    drain(err[0], result.errors);
+    Drain(out[0], result.output);
+    Drain(err[0], result.errors);
     close(out[0]);
     close(err[0]);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -20,24 +20,24 @@ class ChildProcess {
     ChildProcess() = default;
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
-    ~ChildProcess() { stop(); }
+    ~ChildProcess() { Stop(); }
 
     // Starts argv with the given environment; stdout and stderr go to logPath (or are
     // discarded when it is empty). keepFd, when not -1, stays open in the child.
-    // Returns false and sets error() when the program cannot be started.
-    bool start(const std::vector<std::string>& argv, const Environment& environment,
+    // Returns false and sets Error() when the program cannot be started.
+    bool Start(const std::vector<std::string>& argv, const Environment& environment,
                const std::string& logPath, int keepFd = -1);
 
-    bool running();
-    pid_t pid() const { return m_pid; }
-    const std::string& error() const { return m_error; }
+    bool Running();
+    pid_t Pid() const { return pid_; }
+    const std::string& Error() const { return error_; }
 
     // Ends the whole group: a polite SIGTERM first, SIGKILL after the grace time.
-    void stop(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+    void Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
 
   private:
-    pid_t m_pid = -1;
-    std::string m_error;
+    pid_t pid_ = -1;
+    std::string error_;
 };
 
 struct CommandResult {
@@ -49,10 +49,10 @@ struct CommandResult {
 };
 
 // Runs a helper program to its end (killing it at the deadline) and collects its output.
-CommandResult runCommand(const std::vector<std::string>& argv, const Environment& environment,
+CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
                          std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 // The inherited environment with the changes applied, as execve() wants it.
-std::vector<std::string> buildEnvironment(const Environment& environment);
+std::vector<std::string> BuildEnvironment(const Environment& environment);
 
 }  // namespace youbi::e2e

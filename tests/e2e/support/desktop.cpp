@@ -4,75 +4,75 @@
 
 namespace youbi::e2e {
 
-bool Desktop::start(const std::string& artifactFolder) {
-    m_folder = artifactFolder;
-    if (!m_display.start(m_folder + "/xvfb.log")) {
-        m_error = m_display.error();
+bool Desktop::Start(const std::string& artifactFolder) {
+    folder_ = artifactFolder;
+    if (!display_.Start(folder_ + "/xvfb.log")) {
+        error_ = display_.Error();
         return false;
     }
-    if (!m_x.open(m_display.name())) {
-        m_error = "cannot connect to the virtual display " + m_display.name();
+    if (!x_.Open(display_.Name())) {
+        error_ = "cannot connect to the virtual display " + display_.Name();
         return false;
     }
     return true;
 }
 
-void Desktop::stop() {
-    m_x.close();
-    m_display.stop();
+void Desktop::Stop() {
+    x_.Close();
+    display_.Stop();
 }
 
-Environment Desktop::environment() const {
-    return {{"DISPLAY=" + m_display.name()}, {"WAYLAND_DISPLAY", "XAUTHORITY"}};
+Environment Desktop::ProgramEnvironment() const {
+    return {{"DISPLAY=" + display_.Name()}, {"WAYLAND_DISPLAY", "XAUTHORITY"}};
 }
 
-bool Desktop::xdotool(const std::vector<std::string>& arguments) {
+bool Desktop::Xdotool(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const CommandResult result = runCommand(argv, environment());
+    const CommandResult result = RunCommand(argv, ProgramEnvironment());
     if (!result.started || result.timedOut || result.exitCode != 0) {
-        m_error = "xdotool failed: " + result.errors;
+        error_ = "xdotool failed: " + result.errors;
         return false;
     }
     return true;
 }
 
-bool Desktop::click(Window window, int x, int y, int button) {
-    return xdotool({"mousemove", "--sync", "--window", std::to_string(window), std::to_string(x),
+bool Desktop::Click(Window window, int x, int y, int button) {
+    return Xdotool({"mousemove", "--sync", "--window", std::to_string(window), std::to_string(x),
                     std::to_string(y)}) &&
-           xdotool({"click", std::to_string(button)});
+           Xdotool({"click", std::to_string(button)});
 }
 
-bool Desktop::pressKey(Window window, const std::string& key) {
+bool Desktop::PressKey(Window window, const std::string& key) {
     // Without a window manager nobody hands out the focus; the pointer is put over the
     // window as well, for a server that still follows the pointer.
-    const auto box = m_x.geometry(window);
+    const auto box = x_.Geometry(window);
     if (box) {
-        xdotool({"mousemove", "--sync", "--window", std::to_string(window),
+        Xdotool({"mousemove", "--sync", "--window", std::to_string(window),
                  std::to_string(box->width / 2), std::to_string(box->height / 2)});
     }
-    return xdotool({"windowfocus", "--sync", std::to_string(window)}) &&
-           xdotool({"key", "--clearmodifiers", key});
+    return Xdotool({"windowfocus", "--sync", std::to_string(window)}) &&
+           Xdotool({"key", "--clearmodifiers", key});
 }
 
-std::string Desktop::clipboard() {
-    const CommandResult result = runCommand({"xclip", "-o", "-selection", "clipboard"},
-                                            environment(), std::chrono::milliseconds(5000));
+std::string Desktop::Clipboard() {
+    const CommandResult result = RunCommand({"xclip", "-o", "-selection", "clipboard"},
+                                            ProgramEnvironment(), std::chrono::milliseconds(5000));
     if (!result.started || result.timedOut || result.exitCode != 0) {
         return {};
     }
     return result.output;
 }
 
-std::string Desktop::screenshot(const std::string& name) {
-    const std::string path = m_folder + "/" + name + ".ppm";
-    if (!m_x.grabScreen().save(path)) {
+std::string Desktop::Screenshot(const std::string& name) {
+    const std::string path = folder_ + "/" + name + ".ppm";
+    if (!x_.GrabScreen().Save(path)) {
         return "(no screenshot: cannot write " + path + ")";
     }
     return path;
 }
 
-bool Desktop::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+bool Desktop::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
                       std::chrono::milliseconds interval) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

@@ -15,39 +15,39 @@ namespace youbi::e2e {
 class Desktop {
   public:
     // Starts the server; the folder receives its log, screenshots and program logs.
-    bool start(const std::string& artifactFolder);
-    void stop();
+    bool Start(const std::string& artifactFolder);
+    void Stop();
 
-    const std::string& error() const { return m_error; }
-    const std::string& displayName() const { return m_display.name(); }
-    const std::string& artifactFolder() const { return m_folder; }
-    XClient& x() { return m_x; }
+    const std::string& Error() const { return error_; }
+    const std::string& DisplayName() const { return display_.Name(); }
+    const std::string& ArtifactFolder() const { return folder_; }
+    XClient& X() { return x_; }
 
     // The environment every program on this desktop gets.
-    Environment environment() const;
+    Environment ProgramEnvironment() const;
 
     // Pointer actions through XTEST, so that they reach the program as real input.
-    bool click(Window window, int x, int y, int button = 1);
-    bool pressKey(Window window, const std::string& key);
+    bool Click(Window window, int x, int y, int button = 1);
+    bool PressKey(Window window, const std::string& key);
 
     // The CLIPBOARD selection as text; its owner must still be running.
-    std::string clipboard();
+    std::string Clipboard();
 
     // Saves the whole screen and returns the file's path, for failure messages.
-    std::string screenshot(const std::string& name);
+    std::string Screenshot(const std::string& name);
 
     // Retries until the condition holds or the time is up; true when it held.
-    static bool waitFor(const std::function<bool()>& condition,
+    static bool WaitFor(const std::function<bool()>& condition,
                         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000),
                         std::chrono::milliseconds interval = std::chrono::milliseconds(25));
 
   private:
-    bool xdotool(const std::vector<std::string>& arguments);
+    bool Xdotool(const std::vector<std::string>& arguments);
 
-    VirtualDisplay m_display;
-    XClient m_x;
-    std::string m_folder;
-    std::string m_error;
+    VirtualDisplay display_;
+    XClient x_;
+    std::string folder_;
+    std::string error_;
 };
 
 }  // namespace youbi::e2e

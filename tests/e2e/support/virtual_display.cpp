@@ -8,18 +8,18 @@
 
 namespace youbi::e2e {
 
-bool VirtualDisplay::start(const std::string& logPath) {
+bool VirtualDisplay::Start(const std::string& logPath) {
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0) {
-        m_error = "cannot create a pipe for Xvfb";
+        error_ = "cannot create a pipe for Xvfb";
         return false;
     }
     const std::vector<std::string> argv = {"Xvfb",    "-displayfd", std::to_string(numberPipe[1]),
                                            "-screen", "0",          "1024x768x24",
                                            "-dpi",    "96",         "-nolisten",
                                            "tcp",     "-br",        "-noreset"};
-    if (!m_server.start(argv, {}, logPath, numberPipe[1])) {
-        m_error = "cannot start Xvfb: " + m_server.error();
+    if (!server_.Start(argv, {}, logPath, numberPipe[1])) {
+        error_ = "cannot start Xvfb: " + server_.Error();
         close(numberPipe[0]);
         close(numberPipe[1]);
         return false;
@@ -41,11 +41,11 @@ bool VirtualDisplay::start(const std::string& logPath) {
     }
     close(numberPipe[0]);
     if (number.find('\n') == std::string::npos) {
-        m_error = "Xvfb did not report a display number (see " + logPath + ")";
-        m_server.stop();
+        error_ = "Xvfb did not report a display number (see " + logPath + ")";
+        server_.Stop();
         return false;
     }
-    m_name = ":" + number.substr(0, number.find('\n'));
+    name_ = ":" + number.substr(0, number.find('\n'));
     return true;
 }
 

@@ -11,17 +11,17 @@ namespace youbi::e2e {
 class VirtualDisplay {
   public:
     // 1024 × 768 at 24 bits and 96 pixels per inch, a black root, no TCP.
-    bool start(const std::string& logPath);
-    void stop() { m_server.stop(); }
+    bool Start(const std::string& logPath);
+    void Stop() { server_.Stop(); }
 
     // ":N", valid after a successful start().
-    const std::string& name() const { return m_name; }
-    const std::string& error() const { return m_error; }
+    const std::string& Name() const { return name_; }
+    const std::string& Error() const { return error_; }
 
   private:
-    ChildProcess m_server;
-    std::string m_name;
-    std::string m_error;
+    ChildProcess server_;
+    std::string name_;
+    std::string error_;
 };
 
 }  // namespace youbi::e2e

@@ -25,74 +25,75 @@ void ExpectAll(const std::vector<PathCase>& cases) {
     }
 }
 
-constexpr PathSyntax Win = WindowsPathSyntax;
-constexpr PathSyntax Posix = PosixPathSyntax;
+constexpr PathSyntax kWin = kWindowsPathSyntax;
+constexpr PathSyntax kPosix = kPosixPathSyntax;
 
 TEST(PathRules, DirectoryAndFileNamePartsSplitAtTheLastSeparator) {
     ExpectAll({
-        {"folder path keeps its final backslash", DirectoryPart, Win, R"(C:\Tools\DATES.EXE)",
+        {"folder path keeps its final backslash", DirectoryPart, kWin, R"(C:\Tools\DATES.EXE)",
          R"(C:\Tools\)"},
-        {"a colon separates a drive-relative name", DirectoryPart, Win, "C:DATES.EXE", "C:"},
-        {"no separator, no directory", DirectoryPart, Win, "DATES.EXE", ""},
-        {"a mail link splits at its colon", DirectoryPart, Win,
+        {"a colon separates a drive-relative name", DirectoryPart, kWin, "C:DATES.EXE", "C:"},
+        {"no separator, no directory", DirectoryPart, kWin, "DATES.EXE", ""},
+        {"a mail link splits at its colon", DirectoryPart, kWin,
          "MailTo:a?subject=from [x.exe] user", "MailTo:"},
-        {"a folder ending in a backslash is its own directory", DirectoryPart, Win, R"(C:\Tools\)",
+        {"a folder ending in a backslash is its own directory", DirectoryPart, kWin, R"(C:\Tools\)",
          R"(C:\Tools\)"},
-        {"the name is everything after the last separator", FileNamePart, Win,
+        {"the name is everything after the last separator", FileNamePart, kWin,
          R"(C:\Tools\my.tool.exe)", "my.tool.exe"},
-        {"after a drive colon", FileNamePart, Win, "C:DATES.EXE", "DATES.EXE"},
-        {"a folder path has an empty name", FileNamePart, Win, R"(C:\Tools\)", ""},
-        {"POSIX folder keeps its final slash", DirectoryPart, Posix, "/usr/local/bin/youbi",
+        {"after a drive colon", FileNamePart, kWin, "C:DATES.EXE", "DATES.EXE"},
+        {"a folder path has an empty name", FileNamePart, kWin, R"(C:\Tools\)", ""},
+        {"POSIX folder keeps its final slash", DirectoryPart, kPosix, "/usr/local/bin/youbi",
          "/usr/local/bin/"},
-        {"POSIX name", FileNamePart, Posix, "/usr/local/bin/youbi", "youbi"},
-        {"a colon is an ordinary character on POSIX", FileNamePart, Posix, "/opt/a:b", "a:b"},
-        {"a backslash is an ordinary character on POSIX", FileNamePart, Posix, R"(/opt/a\b)",
+        {"POSIX name", FileNamePart, kPosix, "/usr/local/bin/youbi", "youbi"},
+        {"a colon is an ordinary character on POSIX", FileNamePart, kPosix, "/opt/a:b", "a:b"},
+        {"a backslash is an ordinary character on POSIX", FileNamePart, kPosix, R"(/opt/a\b)",
          R"(a\b)"},
     });
 }
 
 TEST(PathRules, FolderOfAFileKeepsTheRootSeparator) {
     ExpectAll({
-        {"the final backslash goes", FolderOfFile, Win, R"(C:\Tools\DATES.EXE)", R"(C:\Tools)"},
-        {"the drive root keeps it: the colon before it is a separator", FolderOfFile, Win,
+        {"the final backslash goes", FolderOfFile, kWin, R"(C:\Tools\DATES.EXE)", R"(C:\Tools)"},
+        {"the drive root keeps it: the colon before it is a separator", FolderOfFile, kWin,
          R"(C:\DATES.EXE)", R"(C:\)"},
-        {"a leading backslash stays", FolderOfFile, Win, R"(\DATES.EXE)", R"(\)"},
-        {"a backslash after another backslash stays", FolderOfFile, Win, R"(C:\a\\DATES.EXE)",
+        {"a leading backslash stays", FolderOfFile, kWin, R"(\DATES.EXE)", R"(\)"},
+        {"a backslash after another backslash stays", FolderOfFile, kWin, R"(C:\a\\DATES.EXE)",
          R"(C:\a\\)"},
-        {"a drive colon alone is no backslash to remove", FolderOfFile, Win, "C:DATES.EXE", "C:"},
-        {"no directory, no folder", FolderOfFile, Win, "DATES.EXE", ""},
-        {"POSIX folder", FolderOfFile, Posix, "/usr/local/bin/youbi", "/usr/local/bin"},
-        {"POSIX root stays", FolderOfFile, Posix, "/youbi", "/"},
-        {"a doubled slash stays", FolderOfFile, Posix, "/opt//youbi", "/opt//"},
+        {"a drive colon alone is no backslash to remove", FolderOfFile, kWin, "C:DATES.EXE", "C:"},
+        {"no directory, no folder", FolderOfFile, kWin, "DATES.EXE", ""},
+        {"POSIX folder", FolderOfFile, kPosix, "/usr/local/bin/youbi", "/usr/local/bin"},
+        {"POSIX root stays", FolderOfFile, kPosix, "/youbi", "/"},
+        {"a doubled slash stays", FolderOfFile, kPosix, "/opt//youbi", "/opt//"},
     });
 }
 
 TEST(PathRules, BaseNameDropsOnlyTheLastExtension) {
     ExpectAll({
-        {"only the last extension goes", BaseName, Win, R"(C:\Tools\my.tool.exe)", "my.tool"},
-        {"a name without a dot stays whole", BaseName, Win, R"(C:\Tools\youbi)", "youbi"},
-        {"a dot in a folder name is no extension", BaseName, Win, R"(C:\my.dir\youbi)", "youbi"},
-        {"a name that is all extension leaves nothing", BaseName, Posix, "/opt/.youbi", ""},
-        {"upper case stays", BaseName, Win, R"(C:\DATES.EXE)", "DATES"},
-        {"POSIX executable", BaseName, Posix, "/usr/local/bin/youbi", "youbi"},
-        {"Japanese name", BaseName, Posix, "/home/利用者/曜日確認.bin", "曜日確認"},
+        {"only the last extension goes", BaseName, kWin, R"(C:\Tools\my.tool.exe)", "my.tool"},
+        {"a name without a dot stays whole", BaseName, kWin, R"(C:\Tools\youbi)", "youbi"},
+        {"a dot in a folder name is no extension", BaseName, kWin, R"(C:\my.dir\youbi)", "youbi"},
+        {"a name that is all extension leaves nothing", BaseName, kPosix, "/opt/.youbi", ""},
+        {"upper case stays", BaseName, kWin, R"(C:\DATES.EXE)", "DATES"},
+        {"POSIX executable", BaseName, kPosix, "/usr/local/bin/youbi", "youbi"},
+        {"Japanese name", BaseName, kPosix, "/home/利用者/曜日確認.bin", "曜日確認"},
     });
 }
 
 TEST(PathRules, TrailingDelimiterIsAddedOnceAndRemovedOnce) {
     ExpectAll({
-        {"appended when missing", WithTrailingDelimiter, Win, R"(C:\Users\Desktop)",
+        {"appended when missing", WithTrailingDelimiter, kWin, R"(C:\Users\Desktop)",
          R"(C:\Users\Desktop\)"},
-        {"not doubled", WithTrailingDelimiter, Win, R"(C:\Users\Desktop\)", R"(C:\Users\Desktop\)"},
-        {"an empty text becomes a lone delimiter", WithTrailingDelimiter, Win, "", R"(\)"},
-        {"a colon is no trailing backslash", WithTrailingDelimiter, Win, "C:", R"(C:\)"},
-        {"POSIX appends a slash", WithTrailingDelimiter, Posix, "/home/u/Desktop",
+        {"not doubled", WithTrailingDelimiter, kWin, R"(C:\Users\Desktop\)",
+         R"(C:\Users\Desktop\)"},
+        {"an empty text becomes a lone delimiter", WithTrailingDelimiter, kWin, "", R"(\)"},
+        {"a colon is no trailing backslash", WithTrailingDelimiter, kWin, "C:", R"(C:\)"},
+        {"POSIX appends a slash", WithTrailingDelimiter, kPosix, "/home/u/Desktop",
          "/home/u/Desktop/"},
-        {"one final backslash goes", WithoutTrailingDelimiter, Win, R"(C:\Users\Desktop\)",
+        {"one final backslash goes", WithoutTrailingDelimiter, kWin, R"(C:\Users\Desktop\)",
          R"(C:\Users\Desktop)"},
-        {"only one of two", WithoutTrailingDelimiter, Win, R"(C:\a\\)", R"(C:\a\)"},
-        {"nothing to remove", WithoutTrailingDelimiter, Win, R"(C:\a)", R"(C:\a)"},
-        {"empty stays empty", WithoutTrailingDelimiter, Posix, "", ""},
+        {"only one of two", WithoutTrailingDelimiter, kWin, R"(C:\a\\)", R"(C:\a\)"},
+        {"nothing to remove", WithoutTrailingDelimiter, kWin, R"(C:\a)", R"(C:\a)"},
+        {"empty stays empty", WithoutTrailingDelimiter, kPosix, "", ""},
     });
 }
 
@@ -101,23 +102,23 @@ TEST(PathRules, TrailingDelimiterIsAddedOnceAndRemovedOnce) {
 // characters hold no such byte.
 TEST(PathRules, CharactersWhoseCodePageFormEndsInABackslashNeverSplitAPath) {
     ExpectAll({
-        {"a path ending in ソ does not end in a backslash", WithTrailingDelimiter, Win, R"(C:\ソ)",
+        {"a path ending in ソ does not end in a backslash", WithTrailingDelimiter, kWin, R"(C:\ソ)",
          R"(C:\ソ\)"},
-        {"nor is anything removed from it", WithoutTrailingDelimiter, Win, R"(C:\ソ)", R"(C:\ソ)"},
-        {"表 inside a folder name is no separator", FileNamePart, Win, R"(C:\表示ソフト\曜日.exe)",
+        {"nor is anything removed from it", WithoutTrailingDelimiter, kWin, R"(C:\ソ)", R"(C:\ソ)"},
+        {"表 inside a folder name is no separator", FileNamePart, kWin, R"(C:\表示ソフト\曜日.exe)",
          "曜日.exe"},
-        {"the directory keeps the whole folder name", DirectoryPart, Win,
+        {"the directory keeps the whole folder name", DirectoryPart, kWin,
          R"(C:\表示ソフト\曜日.exe)", R"(C:\表示ソフト\)"},
-        {"the folder loses only the real backslash", FolderOfFile, Win, R"(C:\ソ\曜日.exe)",
+        {"the folder loses only the real backslash", FolderOfFile, kWin, R"(C:\ソ\曜日.exe)",
          R"(C:\ソ)"},
     });
 }
 
 TEST(PathRules, NativeSyntaxIsThePlatformOne) {
 #ifdef _WIN32
-    EXPECT_EQ(NativePathSyntax.delimiter, '\\');
+    EXPECT_EQ(kNativePathSyntax.delimiter, '\\');
 #else
-    EXPECT_EQ(NativePathSyntax.delimiter, '/');
+    EXPECT_EQ(kNativePathSyntax.delimiter, '/');
     EXPECT_EQ(FileNamePart("/usr/bin/youbi"), "youbi");
 #endif
 }

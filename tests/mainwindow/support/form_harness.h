@@ -99,12 +99,12 @@ class FormHarness {
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
 
     int Page() const { return Pages()->currentIndex(); }
-    std::string Text(int n) const { return Label(n)->caption().toStdString(); }
+    std::string Text(int n) const { return Label(n)->Caption().toStdString(); }
     // The selected date as the first default pattern renders it, "yyyy/mm/dd(aaa)".
     std::string Selected() const { return Text(1); }
     DateTime CurrentCalendarDay() const {
         StringGrid* grid = Calendar();
-        return Serial(grid->cell(grid->col(), grid->row()));
+        return Serial(grid->Cell(grid->Col(), grid->Row()));
     }
 
     void OpenPage(int index) {
@@ -112,7 +112,7 @@ class FormHarness {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
     void ClickCell(StringGrid* grid, int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(grid, button, {}, grid->cellRect(column, row).center());
+        QTest::mouseClick(grid, button, {}, grid->CellRect(column, row).center());
     }
     void Wheel(StringGrid* grid, int notches) {
         // Positive notches turn the wheel towards the user, which moves down.
