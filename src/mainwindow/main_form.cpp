@@ -357,9 +357,9 @@ void TMainForm::ShowDate(const CivilDate& date) {
     std::int32_t yearColumn = 0;
     std::int32_t yearRow = 0;
     YearToCell(date.year, yearColumn, yearRow);
-    GridYear->setCol(yearColumn);
-    GridYear->setRow(yearRow);
-    GridMonth->setRow(date.month - 1);
+    GridYear->SetCol(yearColumn);
+    GridYear->SetRow(yearRow);
+    GridMonth->SetRow(date.month - 1);
     const DateTime day = MakeDate(date.year, date.month, date.day);
     const QString dayText = QString::number(static_cast<qlonglong>(day));
     int column = 0;
@@ -367,15 +367,15 @@ void TMainForm::ShowDate(const CivilDate& date) {
     CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
     // The month handler leaves the calendar alone while the selected day already lay in
     // the chosen month, showing it as a neighbouring month's day.
-    if (GridCalendar->cell(column, row) != dayText) {
+    if (GridCalendar->Cell(column, row) != dayText) {
         FCalendar->ShowMonth(MakeDate(date.year, date.month, 1));
         CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
     }
-    GridCalendar->setCol(column);
-    GridCalendar->setRow(row);
+    GridCalendar->SetCol(column);
+    GridCalendar->SetRow(row);
     FSelectedDate = day;
     UpdateDateTexts();
-    SetActivePage(DayPage);
+    SetActivePage(kDayPage);
 }
 
 void TMainForm::SetActivePage(int index) {
