@@ -33,15 +33,15 @@ std::string CalendarKeyword(const icu::Locale& locale) {
 
 int CalendarTypeOf(const std::string& calendar) {
     if (calendar == "japanese") {
-        return CalendarJapan;
+        return kCalendarJapan;
     }
     if (calendar == "roc") {
-        return CalendarTaiwan;
+        return kCalendarTaiwan;
     }
     if (calendar == "dangi") {
-        return CalendarKorea;
+        return kCalendarKorea;
     }
-    return CalendarGregorian;
+    return kCalendarGregorian;
 }
 
 // ICU opens any name and quietly serves its root or the process default locale in place of

@@ -38,9 +38,9 @@ class DatePaste : public testing::Test {
         folder_ =
             std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
         std::filesystem::create_directories(folder_);
-        ASSERT_TRUE(desktop_.start(folder_)) << desktop_.error();
+        ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
 
-        Environment environment = desktop_.environment();
+        Environment environment = desktop_.ProgramEnvironment();
         environment.set.insert(environment.set.end(),
                                {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
         environment.unset.insert(environment.unset.end(),
@@ -54,13 +54,13 @@ class DatePaste : public testing::Test {
         // Settings of an earlier run must not change what the window starts with.
         environment.set.push_back("XDG_CONFIG_HOME=" + folder_ + "/config");
         log_ = folder_ + "/youbi.log";
-        ASSERT_TRUE(program_.start({ProgramPath()}, environment, log_)) << program_.error();
+        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
 
-        ASSERT_TRUE(Desktop::waitFor(
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = desktop_.x().windowsNamed(kMainTitle);
+                const auto windows = desktop_.X().windowsNamed(kMainTitle);
                 if (windows.empty()) {
-                    return !program_.running();
+                    return !program_.Running();
                 }
                 main_ = windows.front();
                 return true;
@@ -70,23 +70,23 @@ class DatePaste : public testing::Test {
         ASSERT_NE(main_, None) << "the program ended before it showed its window"
                                << Where("program-ended");
         // Right after start-up the selection is the calendar's cell (0, 1).
-        ASSERT_TRUE(Desktop::waitFor([&] {
-            firstCell_ = Grab().boundsOf(kSkyBlue);
+        ASSERT_TRUE(Desktop::WaitFor([&] {
+            firstCell_ = Grab().BoundsOf(kSkyBlue);
             return firstCell_.width == 31 && firstCell_.height == 18;
         })) << "the first frame"
             << Where("first-frame");
     }
 
     void TearDown() override {
-        clipboardOwner_.stop();
-        program_.stop();
-        desktop_.stop();
+        clipboardOwner_.Stop();
+        program_.Stop();
+        desktop_.Stop();
     }
 
-    Image Grab() { return desktop_.x().grab(main_); }
+    Image Grab() { return desktop_.X().grab(main_); }
 
     std::string Where(const std::string& shot) {
-        return "\n  screenshot: " + desktop_.screenshot(shot) + "\n  program log: " + log_;
+        return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_;
     }
 
     // Cells are 31 × 18 with one-pixel lines between them.
@@ -96,20 +96,20 @@ class DatePaste : public testing::Test {
 
     bool IsSelected(const Box& cell) {
         const Image image = Grab();
-        return image.at(cell.x, cell.y) == kSkyBlue &&
-               image.at(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue &&
-               image.boundsOf(kSkyBlue).width == cell.width;
+        return image.At(cell.x, cell.y) == kSkyBlue &&
+               image.At(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue &&
+               image.BoundsOf(kSkyBlue).width == cell.width;
     }
 
     // Another program takes the clipboard with `text`, as a browser or an editor would.
     bool OfferOnClipboard(const std::string& text) {
         const std::string path = folder_ + "/clipboard.txt";
         std::ofstream(path, std::ios::binary) << text;
-        if (!clipboardOwner_.start({"xclip", "-quiet", "-selection", "clipboard", "-i", path},
-                                   desktop_.environment(), folder_ + "/xclip.log")) {
+        if (!clipboardOwner_.Start({"xclip", "-quiet", "-selection", "clipboard", "-i", path},
+                                   desktop_.ProgramEnvironment(), folder_ + "/xclip.log")) {
             return false;
         }
-        return Desktop::waitFor([&] { return desktop_.clipboard() == text; }, 5s, 50ms);
+        return Desktop::WaitFor([&] { return desktop_.Clipboard() == text; }, 5s, 50ms);
     }
 
     // Label1 … Label5 stand on the DAY page's panel at (8, 8 + 16 × (n − 1)) below the
@@ -117,13 +117,13 @@ class DatePaste : public testing::Test {
     std::string CopiedLabel(int label, const std::string& expected) {
         const int x = firstCell_.x - 1 + 8 + 6;
         const int y = firstCell_.y - 20 + 136 + 8 + 16 * (label - 1) + 6;
-        if (!desktop_.click(main_, x, y)) {
-            return "(click failed: " + desktop_.error() + ")";
+        if (!desktop_.Click(main_, x, y)) {
+            return "(click failed: " + desktop_.Error() + ")";
         }
         std::string seen;
-        Desktop::waitFor(
+        Desktop::WaitFor(
             [&] {
-                seen = desktop_.clipboard();
+                seen = desktop_.Clipboard();
                 return seen == expected;
             },
             5s, 50ms);
@@ -143,11 +143,11 @@ TEST_F(DatePaste, APastedWarekiDateSelectsItsDay) {
     // 30 April 2019, the last day of Heisei: April 2019 starts on a Monday, so the calendar
     // runs from Sunday 31 March and the day is in column 2, row 5.
     ASSERT_TRUE(OfferOnClipboard("平成31年4月30日（火）\n")) << Where("no-clipboard");
-    ASSERT_TRUE(desktop_.pressKey(main_, "ctrl+v")) << desktop_.error();
+    ASSERT_TRUE(desktop_.PressKey(main_, "ctrl+v")) << desktop_.Error();
     const Box day = Cell(2, 5);
-    EXPECT_TRUE(Desktop::waitFor([&] { return IsSelected(day); }, 5s))
+    EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(day); }, 5s))
         << "the pasted day is not the selected cell" << Where("after-paste");
-    clipboardOwner_.stop();
+    clipboardOwner_.Stop();
     EXPECT_EQ(CopiedLabel(1, "2019/04/30(Tue)"), "2019/04/30(Tue)") << Where("label-1");
     EXPECT_EQ(CopiedLabel(4, "平成31年4月30日(火曜日)"), "平成31年4月30日(火曜日)")
         << Where("label-4");
@@ -155,21 +155,21 @@ TEST_F(DatePaste, APastedWarekiDateSelectsItsDay) {
 
 TEST_F(DatePaste, AWrongWeekdayChangesNothingOnTheScreen) {
     ASSERT_TRUE(OfferOnClipboard("令和6年3月20日(木)")) << Where("no-clipboard");
-    ASSERT_TRUE(desktop_.pressKey(main_, "ctrl+v")) << desktop_.error();
+    ASSERT_TRUE(desktop_.PressKey(main_, "ctrl+v")) << desktop_.Error();
     // The message box comes up as a window of its own, titled with the program's name.
     std::vector<Window> boxes;
-    ASSERT_TRUE(Desktop::waitFor([&] {
-        boxes = desktop_.x().windowsNamed("youbi");
+    ASSERT_TRUE(Desktop::WaitFor([&] {
+        boxes = desktop_.X().windowsNamed("youbi");
         return !boxes.empty();
     })) << "no message box"
         << Where("no-box");
-    ASSERT_TRUE(desktop_.pressKey(boxes.front(), "Return")) << desktop_.error();
-    EXPECT_TRUE(Desktop::waitFor([&] { return desktop_.x().windowsNamed("youbi").empty(); }, 5s))
+    ASSERT_TRUE(desktop_.PressKey(boxes.front(), "Return")) << desktop_.Error();
+    EXPECT_TRUE(Desktop::WaitFor([&] { return desktop_.X().windowsNamed("youbi").empty(); }, 5s))
         << Where("box-stays");
     // The box may have stood over the calendar; it is repainted once the box is gone.
-    EXPECT_TRUE(Desktop::waitFor([&] { return IsSelected(Cell(0, 1)); }, 5s))
+    EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(Cell(0, 1)); }, 5s))
         << "the selection stays" << Where("after-box");
-    clipboardOwner_.stop();
+    clipboardOwner_.Stop();
     EXPECT_EQ(CopiedLabel(1, "2024/02/25(Sun)"), "2024/02/25(Sun)") << Where("label-1");
 }
 

@@ -36,18 +36,18 @@ struct WindowState {
 };
 
 WindowState StateOf(const FormHarness& harness) {
-    WindowState state{harness.Year()->col(),
-                      harness.Year()->row(),
-                      harness.Month()->row(),
-                      harness.Calendar()->col(),
-                      harness.Calendar()->row(),
+    WindowState state{harness.Year()->Col(),
+                      harness.Year()->Row(),
+                      harness.Month()->Row(),
+                      harness.Calendar()->Col(),
+                      harness.Calendar()->Row(),
                       harness.Page(),
                       {},
                       harness.Text(1),
                       harness.Text(4)};
     for (int row = 1; row <= 6; ++row) {
         for (int column = 0; column < 7; ++column) {
-            state.calendarCells << harness.Calendar()->cell(column, row);
+            state.calendarCells << harness.Calendar()->Cell(column, row);
         }
     }
     return state;
@@ -119,12 +119,12 @@ class DateInput : public testing::ShownFormTest {
         std::int32_t column = 0;
         std::int32_t row = 0;
         ASSERT_TRUE(YearToCell(year, column, row));
-        EXPECT_EQ(harness->Year()->col(), column);
-        EXPECT_EQ(harness->Year()->row(), row);
-        EXPECT_EQ(harness->Month()->row(), month - 1);
+        EXPECT_EQ(harness->Year()->Col(), column);
+        EXPECT_EQ(harness->Year()->Row(), row);
+        EXPECT_EQ(harness->Month()->Row(), month - 1);
         EXPECT_EQ(harness->CurrentCalendarDay(), At(year, month, day));
         EXPECT_GT(harness->Calendar()
-                      ->cell(harness->Calendar()->col(), harness->Calendar()->row())
+                      ->Cell(harness->Calendar()->Col(), harness->Calendar()->Row())
                       .toInt(),
                   0)
             << "a day of the month shown, not a grey one";
@@ -159,7 +159,7 @@ TEST_F(DateInput, ADayShownGreyIsShownInItsOwnMonth) {
     ASSERT_EQ(harness->Selected(), "2024/06/08(Sat)");
     Paste(QStringLiteral("2024/6/3"));
     ExpectShown(2024, 6, 3);
-    EXPECT_EQ(Serial(harness->Calendar()->cell(6, 1)), At(2024, 6, 1)) << "June is laid out";
+    EXPECT_EQ(Serial(harness->Calendar()->Cell(6, 1)), At(2024, 6, 1)) << "June is laid out";
 }
 
 TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
@@ -271,8 +271,8 @@ TEST(DateInputSystemClipboard, CtrlVTakesTheClipboardsText) {
     auto* label = form.findChild<AccelLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(calendar, nullptr);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Serial(calendar->cell(calendar->col(), calendar->row())), At(1989, 1, 8));
-    EXPECT_EQ(label->caption().toStdString(), "1989/01/08(Sun)");
+    EXPECT_EQ(Serial(calendar->Cell(calendar->Col(), calendar->Row())), At(1989, 1, 8));
+    EXPECT_EQ(label->Caption().toStdString(), "1989/01/08(Sun)");
 }
 
 }  // namespace
