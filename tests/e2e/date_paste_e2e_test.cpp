@@ -58,7 +58,7 @@ class DatePaste : public testing::Test {
 
         ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = desktop_.X().windowsNamed(kMainTitle);
+                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
                 if (windows.empty()) {
                     return !program_.Running();
                 }
@@ -83,7 +83,7 @@ class DatePaste : public testing::Test {
         desktop_.Stop();
     }
 
-    Image Grab() { return desktop_.X().grab(main_); }
+    Image Grab() { return desktop_.X().Grab(main_); }
 
     std::string Where(const std::string& shot) {
         return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_;
@@ -159,12 +159,12 @@ TEST_F(DatePaste, AWrongWeekdayChangesNothingOnTheScreen) {
     // The message box comes up as a window of its own, titled with the program's name.
     std::vector<Window> boxes;
     ASSERT_TRUE(Desktop::WaitFor([&] {
-        boxes = desktop_.X().windowsNamed("youbi");
+        boxes = desktop_.X().WindowsNamed("youbi");
         return !boxes.empty();
     })) << "no message box"
         << Where("no-box");
     ASSERT_TRUE(desktop_.PressKey(boxes.front(), "Return")) << desktop_.Error();
-    EXPECT_TRUE(Desktop::WaitFor([&] { return desktop_.X().windowsNamed("youbi").empty(); }, 5s))
+    EXPECT_TRUE(Desktop::WaitFor([&] { return desktop_.X().WindowsNamed("youbi").empty(); }, 5s))
         << Where("box-stays");
     // The box may have stood over the calendar; it is repainted once the box is gone.
     EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(Cell(0, 1)); }, 5s))
