@@ -105,16 +105,16 @@ class YoubiProcess : public testing::Test {
             std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
         std::filesystem::create_directories(folder_);
         ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
-        ASSERT_TRUE(desktop_.start(folder_)) << desktop_.error();
+        ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
     }
 
     void TearDown() override {
-        program_.stop();
-        desktop_.stop();
+        program_.Stop();
+        desktop_.Stop();
     }
 
     Environment BaseEnvironment() const {
-        Environment environment = desktop_.environment();
+        Environment environment = desktop_.ProgramEnvironment();
         environment.set.insert(environment.set.end(),
                                {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb",
                                 "XDG_RUNTIME_DIR=" + runtime_.path()});
@@ -132,13 +132,13 @@ class YoubiProcess : public testing::Test {
         environment.set.insert(environment.set.end(),
                                {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
         log_ = folder_ + "/youbi.log";
-        ASSERT_TRUE(program_.start({ProgramPath()}, environment, log_)) << program_.error();
+        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
         Window main = None;
-        ASSERT_TRUE(Desktop::waitFor(
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = desktop_.x().windowsNamed(kMainTitle);
+                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
                 main = windows.empty() ? None : windows.front();
-                return main != None || !program_.running();
+                return main != None || !program_.Running();
             },
             20s))
             << "no window titled " << kMainTitle << " within 20 seconds" << Where("no-window");
@@ -154,7 +154,7 @@ class YoubiProcess : public testing::Test {
     }
 
     std::string Where(const std::string& shot) {
-        return "\n  screenshot: " + desktop_.screenshot(shot) + "\n  program log: " + log_;
+        return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_;
     }
 
     std::string folder_;
@@ -174,18 +174,18 @@ class ScreenReaderView : public YoubiProcess {
         }
         busAddress_ = "unix:path=" + runtime_.path() + "/bus";
         Environment busEnvironment = BaseEnvironment();
-        ASSERT_TRUE(bus_.start(
+        ASSERT_TRUE(bus_.Start(
             {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + busAddress_},
             busEnvironment, folder_ + "/dbus.log"))
-            << bus_.error();
-        ASSERT_TRUE(Desktop::waitFor(
+            << bus_.Error();
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] { return std::filesystem::exists(runtime_.path() + "/bus"); }, 10s))
             << "the session bus did not start (see " << folder_ << "/dbus.log)";
 
         // What a desktop does when the user turns the screen reader on; it starts the
         // accessibility bus (at-spi-bus-launcher) on the way.
         const CommandResult enabled =
-            runCommand({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+            RunCommand({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
                         "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
                         "org.a11y.Status", "IsEnabled", "<true>"},
                        ClientEnvironment(), 20s);
@@ -198,7 +198,7 @@ class ScreenReaderView : public YoubiProcess {
 
     void TearDown() override {
         YoubiProcess::TearDown();
-        bus_.stop();
+        bus_.Stop();
     }
 
     Environment ClientEnvironment() const {
@@ -210,7 +210,7 @@ class ScreenReaderView : public YoubiProcess {
     CommandResult Tree(const std::vector<std::string>& arguments) {
         std::vector<std::string> argv = {"/usr/bin/python3", YOUBI_E2E_ATSPI_TREE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        return runCommand(argv, ClientEnvironment(), 60s);
+        return RunCommand(argv, ClientEnvironment(), 60s);
     }
 
     std::vector<Node> Dump() {
@@ -288,9 +288,9 @@ TEST_F(ScreenReaderView, ALabelsCopyActionPutsItsTextOnTheClipboard) {
     const CommandResult result = Tree({"do", "label", text, "copy"});
     ASSERT_EQ(result.exitCode, 0) << result.errors << Where("copy");
     std::string seen;
-    EXPECT_TRUE(Desktop::waitFor(
+    EXPECT_TRUE(Desktop::WaitFor(
         [&] {
-            seen = desktop_.clipboard();
+            seen = desktop_.Clipboard();
             return seen == text;
         },
         5s))
