@@ -27,7 +27,7 @@ class PatternOutput {
     void Finish() {
         *at_ = u8'\0';
         buffer_.size = static_cast<std::size_t>(at_ - buffer_.data.data());
-        buffer_.codePageBytes = MaxFormatBytes - room_ - lost_;
+        buffer_.codePageBytes = kMaxFormatBytes - room_ - lost_;
     }
 
     void PutAscii(char c) {
@@ -147,7 +147,7 @@ class PatternOutput {
     FormatBuffer& buffer_;
     const CodePage& page_;
     char8_t* at_;                        // where the next byte goes
-    std::size_t room_ = MaxFormatBytes;  // code-page bytes that may still follow
+    std::size_t room_ = kMaxFormatBytes;  // code-page bytes that may still follow
     std::size_t lost_ = 0;               // room given up at a character that did not fit
 };
 
