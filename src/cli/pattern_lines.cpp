@@ -7,7 +7,7 @@ namespace youbi {
 CompiledPatternLines::CompiledPatternLines(const DateLocaleTables& tables,
                                            const std::vector<std::string>& patterns) {
     if (patterns.empty()) {
-        for (const std::string_view pattern : DefaultPatterns) {
+        for (const std::string_view pattern : kDefaultPatterns) {
             compiled_.push_back(CompilePattern(pattern, tables));
         }
     } else {

@@ -58,10 +58,10 @@ QFont WindowFont() {
 
 void PaintCell(QPainter& painter, StringGrid& grid, const QRect& rect, const CellLook& look) {
     // The weight stays on the grid's drawing font after the call, as every cell sets its own.
-    grid.canvasFont().setBold(look.bold);
+    grid.CanvasFont().setBold(look.bold);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(grid.canvasFont());
+    painter.setFont(grid.CanvasFont());
     const QPalette& palette = grid.palette();
     painter.fillRect(rect, ColourOf(look.background, palette));
     painter.setPen(ColourOf(look.textColour, palette));
@@ -132,15 +132,15 @@ void TMainForm::WireHandlers() {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
                 GridCalendarMouseUp(GridCalendar, button);
             });
-    GridYear->setDrawCellHandler(
+    GridYear->SetDrawCellHandler(
         [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
             GridYearDrawCell(painter, column, row, rect, state);
         });
-    GridMonth->setDrawCellHandler(
+    GridMonth->SetDrawCellHandler(
         [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
             GridMonthDrawCell(painter, column, row, rect, state);
         });
-    GridCalendar->setDrawCellHandler(
+    GridCalendar->SetDrawCellHandler(
         [this](QPainter& painter, int column, int row, const QRect& rect, DrawCellState state) {
             GridCalendarDrawCell(painter, column, row, rect, state);
         });
@@ -170,13 +170,13 @@ void TMainForm::WireKeyboardAndSpeech() {
             [this] { GridCalendarMouseUp(GridCalendar, Qt::RightButton); });
     GridYear->SetCellSpeechHandler([this](int column, int row) {
         return QString::fromStdString(
-            YearCellSpeech(CellToYear(column, row), GridYear->tag() != 0));
+            YearCellSpeech(CellToYear(column, row), GridYear->Tag() != 0));
     });
     GridMonth->SetCellSpeechHandler(
         [](int, int row) { return QString::fromStdString(MonthCellSpeech(row)); });
     GridCalendar->SetCellSpeechHandler([this](int column, int row) {
         return QString::fromStdString(CalendarCellSpeech(
-            GridCalendar->cell(column, row).toStdString(), row < GridCalendar->fixedRows(),
+            GridCalendar->Cell(column, row).toStdString(), row < GridCalendar->FixedRows(),
             FShowHolidays ? HolidayName : nullptr));
     });
 }
@@ -190,9 +190,9 @@ void TMainForm::FormCreate() {
     ApplyOptions();
 
     // With owner-drawn cells the grids never pick a drawing font themselves.
-    GridYear->setCanvasFont(font());
-    GridMonth->setCanvasFont(font());
-    GridCalendar->setCanvasFont(font());
+    GridYear->SetCanvasFont(font());
+    GridMonth->SetCanvasFont(font());
+    GridCalendar->SetCanvasFont(font());
 
     FSelectedDate = FClock();
     FCalendarSink = std::make_unique<GridCellSink>(*GridCalendar);
@@ -211,22 +211,22 @@ void TMainForm::SyncYearMonthSelection() {
     std::int32_t column = 0;
     std::int32_t row = 0;
     if (YearToCell(date.year, column, row)) {
-        GridYear->setCol(column);
-        GridYear->setRow(row);
+        GridYear->SetCol(column);
+        GridYear->SetRow(row);
     }
-    GridMonth->setRow(date.month - 1);
+    GridMonth->SetRow(date.month - 1);
 }
 
 DateTime TMainForm::DateOfCurrentCalendarCell() const {
-    const QString text = GridCalendar->cell(GridCalendar->col(), GridCalendar->row());
+    const QString text = GridCalendar->Cell(GridCalendar->Col(), GridCalendar->Row());
     const std::int32_t serial = ParseIntegerOr(text.toStdString(), 0);
     return static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
 }
 
 void TMainForm::ShowSelectedMonth() {
     const CivilDate shown = SplitDate(FSelectedDate);
-    const auto year = static_cast<std::uint16_t>(CellToYear(GridYear->col(), GridYear->row()));
-    const auto month = static_cast<std::uint16_t>(GridMonth->row() + 1);
+    const auto year = static_cast<std::uint16_t>(CellToYear(GridYear->Col(), GridYear->Row()));
+    const auto month = static_cast<std::uint16_t>(GridMonth->Row() + 1);
     if (year == shown.year && month == shown.month) {
         return;
     }
@@ -263,14 +263,14 @@ void TMainForm::GridYearMouseUp(Qt::MouseButton button) {
     if (button != Qt::RightButton) {
         return;
     }
-    GridYear->setTag((GridYear->tag() + 1) % 2);
+    GridYear->SetTag((GridYear->Tag() + 1) % 2);
     GridYear->repaint();
 }
 
 void TMainForm::GridYearDrawCell(QPainter& painter, int column, int row, const QRect& rect,
                                  DrawCellState state) {
     PaintCell(painter, *GridYear, rect,
-              YearCellLook(column, row, state.selected, GridYear->tag() != 0, FClock()));
+              YearCellLook(column, row, state.selected, GridYear->Tag() != 0, FClock()));
 }
 
 void TMainForm::GridMonthDrawCell(QPainter& painter, int, int row, const QRect& rect,
@@ -280,7 +280,7 @@ void TMainForm::GridMonthDrawCell(QPainter& painter, int, int row, const QRect& 
 
 void TMainForm::GridCalendarDrawCell(QPainter& painter, int column, int row, const QRect& rect,
                                      DrawCellState state) {
-    const std::string text = GridCalendar->cell(column, row).toStdString();
+    const std::string text = GridCalendar->Cell(column, row).toStdString();
     PaintCell(painter, *GridCalendar, rect,
               CalendarCellLook(text, state.selected, state.fixed, FClock(), FShowHolidays));
 }
@@ -305,7 +305,7 @@ void TMainForm::UpdateDateTexts() {
     }
     const auto texts = FDatePatterns->Texts(FSelectedDate);
     for (int n = 0; n < 5; ++n) {
-        Labels[n]->setCaption(QString::fromStdString(texts[n]));
+        Labels[n]->SetCaption(QString::fromStdString(texts[n]));
     }
 }
 
@@ -314,7 +314,7 @@ void TMainForm::Edit1Change() {
 }
 
 void TMainForm::Label1Click(AccelLabel* sender) {
-    if (!FClipboard->SetText(sender->caption())) {
+    if (!FClipboard->SetText(sender->Caption())) {
         ShowErrorBox(this, QStringLiteral("クリップボードを開くことができません"));
     }
 }
@@ -415,18 +415,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 bool TMainForm::ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition) {
     int column = 0;
     int row = 0;
-    if (!GridCalendar->cellAt(position, column, row)) {
+    if (!GridCalendar->CellAt(position, column, row)) {
         return false;
     }
-    const std::string text = GridCalendar->cell(column, row).toStdString();
+    const std::string text = GridCalendar->Cell(column, row).toStdString();
     const std::string_view hint =
-        CalendarCellHint(text, row < GridCalendar->fixedRows(), FShowHolidays);
+        CalendarCellHint(text, row < GridCalendar->FixedRows(), FShowHolidays);
     if (hint.empty()) {
         return false;
     }
     // The hint stays up only while the pointer is over its cell; the next cell asks again.
     QToolTip::showText(globalPosition, QString::fromUtf8(hint.data(), qsizetype(hint.size())),
-                       GridCalendar, GridCalendar->cellRect(column, row));
+                       GridCalendar, GridCalendar->CellRect(column, row));
     return true;
 }
 

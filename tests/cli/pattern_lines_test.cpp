@@ -22,7 +22,7 @@ TEST(PatternLines, OneLinePerPatternForEveryDate) {
 TEST(PatternLines, TheDefaultPatternsWhenNoneAreGiven) {
     const DateLocaleTables tables = testing::JapaneseTables();
     std::string expected;
-    for (const std::string_view pattern : DefaultPatterns) {
+    for (const std::string_view pattern : kDefaultPatterns) {
         expected += FormatDatePattern(tables, pattern, At(2024, 5, 26)) + "\n";
     }
     EXPECT_EQ(CompiledPatternLines(tables, {}).Lines(At(2024, 5, 26)), expected);

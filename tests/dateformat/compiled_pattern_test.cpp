@@ -59,7 +59,7 @@ TEST(CompiledPattern, ALongPatternKeepsOnlyWhatCanBeWritten) {
     const DateLocaleTables tables = testing::EnglishTables();
     const CompiledPattern compiled = CompilePattern(std::string(100'000, 'x') + "yyyy", tables);
     EXPECT_EQ(compiled.Steps().Size(), 1u);
-    EXPECT_EQ(WritePattern(compiled, At(2009, 2, 3)), std::string(MaxFormatBytes, 'x'));
+    EXPECT_EQ(WritePattern(compiled, At(2009, 2, 3)), std::string(kMaxFormatBytes, 'x'));
 }
 
 TEST(CompiledPattern, ManyStepsAndLongTextStillWriteWhole) {

@@ -49,7 +49,7 @@ class ReferenceFormatter {
             const Utf8Char ch = DecodeUtf8(text.substr(i));
             const auto bytes =
                 static_cast<std::size_t>(CodePageCharBytes(tables_.AnsiCodePage, ch));
-            if (used_ + bytes > MaxFormatBytes) {
+            if (used_ + bytes > kMaxFormatBytes) {
                 stopped_ = true;
                 return;
             }
@@ -322,8 +322,8 @@ TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
         FormatDatePatternInto(tables, pattern, value, buffer);
         const std::string_view out = buffer.Text();
         ASSERT_TRUE(IsValidUtf8(out)) << "pattern of " << pattern.size() << " bytes, i=" << i;
-        ASSERT_LE(buffer.codePageBytes, MaxFormatBytes);
-        ASSERT_LE(buffer.size, MaxFormatUtf8Bytes);
+        ASSERT_LE(buffer.codePageBytes, kMaxFormatBytes);
+        ASSERT_LE(buffer.size, kMaxFormatUtf8Bytes);
         if (IsValidUtf8(pattern)) {
             ASSERT_EQ(CodePageByteCount(tables.AnsiCodePage, out), buffer.codePageBytes) << i;
         }
