@@ -42,8 +42,8 @@ namespace youbi {
 
 namespace {
 
-constexpr int YearMonthPage = 0;
-constexpr int DayPage = 1;
+constexpr int kYearMonthPage = 0;
+constexpr int kDayPage = 1;
 
 constexpr int ClientWidth = 235;
 constexpr int ClientHeight = 262;
@@ -117,18 +117,18 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::WireHandlers() {
-    connect(GridYear, &StringGrid::clicked, this, [this] { GridYearClick(GridYear); });
-    connect(GridMonth, &StringGrid::clicked, this, [this] { GridYearClick(GridMonth); });
-    connect(GridCalendar, &StringGrid::clicked, this, [this] { GridCalendarClick(); });
-    connect(GridYear, &StringGrid::mouseUp, this,
+    connect(GridYear, &StringGrid::Clicked, this, [this] { GridYearClick(GridYear); });
+    connect(GridMonth, &StringGrid::Clicked, this, [this] { GridYearClick(GridMonth); });
+    connect(GridCalendar, &StringGrid::Clicked, this, [this] { GridCalendarClick(); });
+    connect(GridYear, &StringGrid::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
                 GridYearMouseUp(button);
             });
-    connect(GridMonth, &StringGrid::mouseUp, this,
+    connect(GridMonth, &StringGrid::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
                 GridCalendarMouseUp(GridMonth, button);
             });
-    connect(GridCalendar, &StringGrid::mouseUp, this,
+    connect(GridCalendar, &StringGrid::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
                 GridCalendarMouseUp(GridCalendar, button);
             });
@@ -146,7 +146,7 @@ void TMainForm::WireHandlers() {
         });
     WireKeyboardAndSpeech();
     for (AccelLabel* label : Labels) {
-        connect(label, &AccelLabel::clicked, this, [this, label] { Label1Click(label); });
+        connect(label, &AccelLabel::Clicked, this, [this, label] { Label1Click(label); });
     }
     for (QLineEdit* edit : Edits) {
         connect(edit, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -186,7 +186,7 @@ void TMainForm::FormCreate() {
     for (std::size_t day = 1; day <= 7; ++day) {
         FSavedDayNames[day] = tables.ShortWeekdayNames[day];
     }
-    SetActivePage(DayPage);
+    SetActivePage(kDayPage);
     ApplyOptions();
 
     // With owner-drawn cells the grids never pick a drawing font themselves.
@@ -241,7 +241,7 @@ void TMainForm::ShowSelectedMonth() {
 void TMainForm::GridYearClick(QObject* sender) {
     ShowSelectedMonth();
     if (sender == GridMonth) {
-        SetActivePage(DayPage);
+        SetActivePage(kDayPage);
     }
 }
 
@@ -255,7 +255,7 @@ void TMainForm::GridCalendarMouseUp(QObject* sender, Qt::MouseButton button) {
         return;
     }
     if (sender == GridCalendar) {
-        SetActivePage(YearMonthPage);
+        SetActivePage(kYearMonthPage);
     }
 }
 
@@ -390,9 +390,9 @@ void TMainForm::SetActivePage(int index) {
     if (!focusOnOldPage) {
         return;
     }
-    if (index == YearMonthPage) {
+    if (index == kYearMonthPage) {
         GridYear->setFocus(Qt::OtherFocusReason);
-    } else if (index == DayPage) {
+    } else if (index == kDayPage) {
         GridCalendar->setFocus(Qt::OtherFocusReason);
     }
 }

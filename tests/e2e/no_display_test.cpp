@@ -26,7 +26,7 @@ TEST(NoDisplay, SaysSoInOneLineAndExitsWithOne) {
         {"ja_JP.UTF-8", "グラフィカルなディスプレイが見つかりません"},
     };
     for (const Row& row : rows) {
-        const CommandResult result = runCommand({YOUBI_E2E_PROGRAM}, WithoutDisplay(row.lang));
+        const CommandResult result = RunCommand({YOUBI_E2E_PROGRAM}, WithoutDisplay(row.lang));
         ASSERT_TRUE(result.started) << row.lang;
         ASSERT_FALSE(result.timedOut) << row.lang;
         EXPECT_EQ(result.exitCode, 1) << row.lang << ": " << result.errors;

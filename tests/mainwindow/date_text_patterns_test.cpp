@@ -19,7 +19,7 @@ class DateTextPatternsTest : public ::testing::Test {
         saved_ = DateLocale();
         DateLocale() = testing::JapaneseTables();
         for (int n = 0; n < DateTextPatterns::kCount; ++n) {
-            patterns_.SetPattern(n, DefaultPatterns[n]);
+            patterns_.SetPattern(n, kDefaultPatterns[n]);
         }
     }
     void TearDown() override { DateLocale() = saved_; }
@@ -28,7 +28,7 @@ class DateTextPatternsTest : public ::testing::Test {
     static std::array<std::string, DateTextPatterns::kCount> OneCallEach(DateTime value) {
         std::array<std::string, DateTextPatterns::kCount> texts;
         for (int n = 0; n < DateTextPatterns::kCount; ++n) {
-            texts[static_cast<std::size_t>(n)] = FormatDatePattern(DefaultPatterns[n], value);
+            texts[static_cast<std::size_t>(n)] = FormatDatePattern(kDefaultPatterns[n], value);
         }
         return texts;
     }

@@ -39,9 +39,9 @@ TEST_F(GreyText, ANeighbouringDayReadsOnTheSelectionAndOnTheWindow) {
         QRect cell;
     };
     const Row rows[] = {
-        {"the selected 28 April", calendar->cellRect(0, 1)},
-        {"an unselected 2 June", calendar->cellRect(0, 6)},
-        {"an unselected 5 June", calendar->cellRect(3, 6)},
+        {"the selected 28 April", calendar->CellRect(0, 1)},
+        {"an unselected 2 June", calendar->CellRect(0, 6)},
+        {"an unselected 5 June", calendar->CellRect(3, 6)},
     };
     for (const Row& row : rows) {
         const QColor background = image.pixelColor(row.cell.topLeft() + QPoint(1, 1));
