@@ -124,7 +124,7 @@ void YoubiWrite(benchmark::State& state, const PatternRow& row, const DateLocale
     {
         AllocationsPerCall counter(state);
         for (auto _ : state) {
-            Keep(WritePattern(compiled, Value, buffer));
+            Keep(WritePattern(compiled, kValue, buffer));
             benchmark::ClobberMemory();
         }
     }
@@ -362,14 +362,14 @@ constexpr int kCountedCalls = 10'000;
 }
 
 [[gnu::noinline]] void CountedYoubiWrite(const CompiledPattern& compiled, FormatBuffer& buffer) {
-    for (int i = 0; i < CountedCalls; ++i) {
-        Keep(WritePattern(compiled, Value, buffer));
+    for (int i = 0; i < kCountedCalls; ++i) {
+        Keep(WritePattern(compiled, kValue, buffer));
         benchmark::ClobberMemory();
     }
 }
 
 [[gnu::noinline]] void CountedYoubiCompile(const PatternRow& row) {
-    for (int i = 0; i < CountedCalls; ++i) {
+    for (int i = 0; i < kCountedCalls; ++i) {
         const CompiledPattern compiled = CompilePattern(row.pattern, HandBuilt());
         Keep(compiled.Steps().Size());
         benchmark::ClobberMemory();

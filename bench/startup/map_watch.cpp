@@ -113,7 +113,7 @@ long residentKb(pid_t pid) {
     return kb;
 }
 
-void askToClose(Display* display, Window window) {
+void AskToClose(Display* display, Window window) {
 =======
 void AskToClose(Display* display, Window window) {
 >>>>>>> ebc980d (One naming style: PascalCase functions and methods, trailing-underscore members, k-prefixed constants; named language identifiers; CONTRIBUTING.md states the rule)

@@ -65,7 +65,7 @@ bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, Dat
         return false;
     }
     const int leap = IsLeap(year) ? 1 : 0;
-    if (day > MonthLengths[leap][month - 1]) {
+    if (day > kMonthLengths[leap][month - 1]) {
         return false;
     }
     // The days of the months before `month`, so that encoding needs no walk over the months:

@@ -17,8 +17,8 @@
 namespace youbi {
 namespace {
 
-constexpr std::string_view DateFieldLetters = "yYurMLd";
-constexpr std::string_view TimeFieldLetters = "hHkKms";
+constexpr std::string_view kDateFieldLetters = "yYurMLd";
+constexpr std::string_view kTimeFieldLetters = "hHkKms";
 
 std::string CalendarKeyword(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -264,12 +264,12 @@ void IcuLocaleSource::ReadLocaleData(const std::string& baseName, const std::str
     const std::string& shortDatePattern = (*patterns)[ShortDatePattern];
     items_[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortDatePattern);
     items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern((*patterns)[LongDatePattern]);
-    if (auto separator = IcuFieldSeparator(shortDatePattern, DateFieldLetters)) {
+    if (auto separator = IcuFieldSeparator(shortDatePattern, kDateFieldLetters)) {
         items_[LocaleItem::LOCALE_SDATE] = std::move(*separator);
     }
 
     const std::string& shortTimePattern = (*patterns)[ShortTimePattern];
-    if (auto separator = IcuFieldSeparator(shortTimePattern, TimeFieldLetters)) {
+    if (auto separator = IcuFieldSeparator(shortTimePattern, kTimeFieldLetters)) {
         items_[LocaleItem::LOCALE_STIME] = std::move(*separator);
     }
     if (const auto hour = ReadIcuHourStyle(shortTimePattern)) {

@@ -17,11 +17,11 @@
 namespace youbi {
 namespace {
 
-constexpr std::uint32_t Seed = 20'240'501;
-constexpr int Iterations = 60'000;
+constexpr std::uint32_t kSeed = 20'240'501;
+constexpr int kIterations = 60'000;
 
 // Pieces that make the formatter take its interesting paths, next to raw bytes.
-constexpr std::string_view Pieces[] = {
+constexpr std::string_view kPieces[] = {
     "y",    "yy",    "yyyy",   "m",        "mm",   "mmm",  "mmmm", "n",   "d",    "ddd",
     "dddd", "ddddd", "dddddd", "h",        "hh",   "s",    "z",    "zzz", "t",    "tt",
     "c",    "g",     "gg",     "e",        "ee",   "eee",  "a",    "aaa", "aaaa", "am/pm",
@@ -288,8 +288,8 @@ std::string RandomPattern(std::mt19937& random) {
         if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
             pattern += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
         } else {
-            pattern += Pieces[std::uniform_int_distribution<std::size_t>(
-                0, std::size(Pieces) - 1)(random)];
+            pattern += kPieces[std::uniform_int_distribution<std::size_t>(
+                0, std::size(kPieces) - 1)(random)];
         }
     }
     // Now and then a long one, to reach the limit.
@@ -309,13 +309,13 @@ DateTime RandomDateTime(std::mt19937& random) {
 }
 
 TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
-    std::mt19937 random(Seed);
+    std::mt19937 random(kSeed);
     DateLocaleTables japanese = testing::JapaneseTables();
     japanese.LongDateLayout = "gg'元年' dddd, mmmm d, yyyy ampm t";
     const DateLocaleTables tablesList[] = {japanese, testing::EnglishTables(),
                                            testing::TraditionalChineseTables()};
     FormatBuffer buffer;
-    for (int i = 0; i < Iterations; ++i) {
+    for (int i = 0; i < kIterations; ++i) {
         const DateLocaleTables& tables = tablesList[i % std::size(tablesList)];
         const std::string pattern = RandomPattern(random);
         const DateTime value = RandomDateTime(random);
@@ -338,14 +338,14 @@ TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
 // A pattern compiled once and written for several date-times, half of them at midnight so
 // that "c" both writes and leaves out its time, gives what one call gives for each.
 TEST(PatternFuzz, ACompiledPatternWritesWhatOneCallGives) {
-    std::mt19937 random(Seed + 1);
+    std::mt19937 random(kSeed + 1);
     DateLocaleTables japanese = testing::JapaneseTables();
     japanese.LongDateLayout = "gg'元年' dddd, mmmm d, yyyy ampm t";
     const DateLocaleTables tablesList[] = {japanese, testing::EnglishTables(),
                                            testing::TraditionalChineseTables()};
     FormatBuffer once;
     FormatBuffer compiledBuffer;
-    for (int i = 0; i < Iterations / 4; ++i) {
+    for (int i = 0; i < kIterations / 4; ++i) {
         const DateLocaleTables& tables = tablesList[i % std::size(tablesList)];
         const std::string pattern = RandomPattern(random);
         const CompiledPattern compiled = CompilePattern(pattern, tables);
@@ -365,27 +365,27 @@ TEST(PatternFuzz, ACompiledPatternWritesWhatOneCallGives) {
     }
 }
 
-constexpr char IntegerAlphabet[] = " +-0123456789abcdefABCDEFxX$";
+constexpr char kIntegerAlphabet[] = " +-0123456789abcdefABCDEFxX$";
 
 TEST(IntegerFuzz, ParseIntegerOrGivesTheDefaultOrAConsistentValue) {
-    std::mt19937 random(Seed);
-    constexpr std::int32_t Default = -7'777'777;
-    for (int i = 0; i < Iterations; ++i) {
+    std::mt19937 random(kSeed);
+    constexpr std::int32_t kDefault = -7'777'777;
+    for (int i = 0; i < kIterations; ++i) {
         std::string text;
         const int length = std::uniform_int_distribution<int>(0, 14)(random);
         for (int k = 0; k < length; ++k) {
             text += std::uniform_int_distribution<int>(0, 9)(random) == 0
                         ? static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random))
-                        : IntegerAlphabet[std::uniform_int_distribution<std::size_t>(
-                              0, sizeof IntegerAlphabet - 2)(random)];
+                        : kIntegerAlphabet[std::uniform_int_distribution<std::size_t>(
+                              0, sizeof kIntegerAlphabet - 2)(random)];
         }
-        const std::int32_t value = ParseIntegerOr(text, Default);
-        const std::int32_t again = ParseIntegerOr(text, Default + 1);
-        if (value == Default && again == Default + 1) {
+        const std::int32_t value = ParseIntegerOr(text, kDefault);
+        const std::int32_t again = ParseIntegerOr(text, kDefault + 1);
+        if (value == kDefault && again == kDefault + 1) {
             continue;  // not a number
         }
         ASSERT_EQ(value, again) << "the default leaked into a parsed value: '" << text << "'";
-        ASSERT_EQ(ParseIntegerOr(IntegerText(value), Default + 1), value) << text;
+        ASSERT_EQ(ParseIntegerOr(IntegerText(value), kDefault + 1), value) << text;
         ASSERT_NE(text.find_first_of("0123456789abcdefABCDEF"), std::string::npos) << text;
     }
 }

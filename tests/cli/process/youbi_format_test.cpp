@@ -250,7 +250,7 @@ TEST(YoubiFormat, ALocaleWithoutDataOnTheCommandLineIsBadInput) {
 }
 
 TEST(YoubiFormat, ALocaleWithoutDataIsBadInputForTheMonthGridToo) {
-    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "jp_JP"}, PinnedEnvironment);
+    const ToolRun run = RunTool({"--month", "2022-01", "--locale", "jp_JP"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(IsOneLine(run.err)) << run.err;
