@@ -37,7 +37,7 @@ constexpr std::int32_t DayNumber(std::chrono::year_month_day date) {
     return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
-constexpr std::int32_t FirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
+constexpr std::int32_t kFirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
 
 // Days since 1970-01-01 of any proleptic Gregorian date, year zero and before included.
 std::int64_t AnyDayNumber(int year, int month, int day) {
@@ -249,12 +249,12 @@ std::vector<EraSpan> EraSpansFromRules(std::vector<EraRule> rules,
             i + 1 < rules.size() ? days[i + 1] : std::numeric_limits<std::int64_t>::max();
         // An era that is over before our first day leaves no span; the earliest era that
         // reaches into the range covers everything before it too, as in ICU's calendars.
-        if (nextBegins <= FirstDay) {
+        if (nextBegins <= kFirstDay) {
             continue;
         }
         EraSpan span;
         span.firstDay =
-            spans.empty() || rule.countsBack ? FirstDay : static_cast<std::int32_t>(days[i]);
+            spans.empty() || rule.countsBack ? kFirstDay : static_cast<std::int32_t>(days[i]);
         const std::chrono::year_month_day first{
             std::chrono::sys_days{std::chrono::days{span.firstDay}}};
         span.firstCivilYear = static_cast<int>(first.year());
