@@ -51,28 +51,28 @@ class YoubiOnWeston : public testing::Test {
             std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
         std::filesystem::create_directories(folder_);
         ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
-        ASSERT_TRUE(desktop_.start(folder_)) << desktop_.error();
+        ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
 
-        Environment westonEnvironment = desktop_.environment();
+        Environment westonEnvironment = desktop_.ProgramEnvironment();
         westonEnvironment.set.push_back("XDG_RUNTIME_DIR=" + runtime_.path());
         // No idle lock: it would cover the window in the middle of a test.
-        ASSERT_TRUE(compositor_.start(
+        ASSERT_TRUE(compositor_.Start(
             {"weston", "--backend=x11-backend.so", "--socket=" + kSocket,
              "--width=" + std::to_string(kOutputWidth), "--height=" + std::to_string(kOutputHeight),
              "--idle-time=0", "--no-config"},
             westonEnvironment, folder_ + "/weston.log"))
-            << compositor_.error();
-        ASSERT_TRUE(Desktop::waitFor(
+            << compositor_.Error();
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = desktop_.x().windowsNamed(kWestonTitle);
+                const auto windows = desktop_.X().WindowsNamed(kWestonTitle);
                 weston_ = windows.empty() ? None : windows.front();
                 return (weston_ != None &&
                         std::filesystem::exists(runtime_.path() + "/" + kSocket)) ||
-                       !compositor_.running();
+                       !compositor_.Running();
             },
             30s))
             << "weston did not come up (see " << folder_ << "/weston.log)";
-        ASSERT_TRUE(compositor_.running()) << "weston ended (see " << folder_ << "/weston.log)";
+        ASSERT_TRUE(compositor_.Running()) << "weston ended (see " << folder_ << "/weston.log)";
         // weston's X11 backend follows the pointer by its moves and takes its place only when
         // it enters the window; so the pointer starts outside and enters with the first click.
         ASSERT_TRUE(Pointer({"mousemove", "--sync", std::to_string(kOutputWidth + 100),
@@ -98,43 +98,43 @@ class YoubiOnWeston : public testing::Test {
                                {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
         clientEnvironment_ = environment;
         log_ = folder_ + "/youbi.log";
-        ASSERT_TRUE(program_.start({ProgramPath()}, environment, log_)) << program_.error();
+        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
 
         // The window is found by the start-up selection, the one sky-blue cell, 31 × 18.
         Box selection;
-        ASSERT_TRUE(Desktop::waitFor(
+        ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                selection = Grab().boundsOf(kSkyBlue);
-                return (selection.width == 31 && selection.height == 18) || !program_.running();
+                selection = Grab().BoundsOf(kSkyBlue);
+                return (selection.width == 31 && selection.height == 18) || !program_.Running();
             },
             30s))
             << "the calendar's selected cell did not appear on weston" << Where("no-window");
-        ASSERT_TRUE(program_.running()) << "youbi ended" << Where("ended");
+        ASSERT_TRUE(program_.Running()) << "youbi ended" << Where("ended");
         left_ = selection.x;
         top_ = selection.y;
     }
 
     void TearDown() override {
-        program_.stop();
-        compositor_.stop();
-        desktop_.stop();
+        program_.Stop();
+        compositor_.Stop();
+        desktop_.Stop();
     }
 
-    Image Grab() { return desktop_.x().grab(weston_); }
+    Image Grab() { return desktop_.X().Grab(weston_); }
 
     std::string Where(const std::string& shot) {
-        return "\n  screenshot: " + desktop_.screenshot(shot) + "\n  program log: " + log_ +
+        return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_ +
                "\n  weston log: " + folder_ + "/weston.log";
     }
 
     bool Pointer(const std::vector<std::string>& arguments) {
         std::vector<std::string> argv = {"xdotool"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        const CommandResult result = runCommand(argv, desktop_.environment());
+        const CommandResult result = RunCommand(argv, desktop_.ProgramEnvironment());
         return result.started && !result.timedOut && result.exitCode == 0;
     }
 
-    bool Click(int x, int y) { return desktop_.click(weston_, x, y); }
+    bool Click(int x, int y) { return desktop_.Click(weston_, x, y); }
 
     // The calendar's cells are 31 × 18 with one-pixel lines; (0, 1) is the start-up selection.
     Box Cell(int column, int row) const {
@@ -150,13 +150,13 @@ class YoubiOnWeston : public testing::Test {
 
     bool IsSelected(const Box& cell) {
         const Image image = Grab();
-        return image.at(cell.x, cell.y) == kSkyBlue &&
-               image.at(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
+        return image.At(cell.x, cell.y) == kSkyBlue &&
+               image.At(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
     }
 
     std::string Pasted() {
         const CommandResult result =
-            runCommand({"wl-paste", "--no-newline"}, clientEnvironment_, 5s);
+            RunCommand({"wl-paste", "--no-newline"}, clientEnvironment_, 5s);
         return result.exitCode == 0 ? result.output : "(wl-paste: " + result.errors + ")";
     }
 
@@ -174,8 +174,8 @@ class YoubiOnWeston : public testing::Test {
 
 TEST_F(YoubiOnWeston, AClickedDayAndLabelReachTheWaylandClipboard) {
     const Box thursday = Cell(4, 3);
-    ASSERT_TRUE(Click(CentreX(thursday), CentreY(thursday))) << desktop_.error();
-    ASSERT_TRUE(Desktop::waitFor([&] { return IsSelected(thursday); }, 5s))
+    ASSERT_TRUE(Click(CentreX(thursday), CentreY(thursday))) << desktop_.Error();
+    ASSERT_TRUE(Desktop::WaitFor([&] { return IsSelected(thursday); }, 5s))
         << "clicking Thursday 14 through weston did not select it" << Where("select");
 
     struct Case {
@@ -185,9 +185,9 @@ TEST_F(YoubiOnWeston, AClickedDayAndLabelReachTheWaylandClipboard) {
     const std::vector<Case> cases = {{1, "2024/03/14(Thu)"}, {4, "令和06年3月14日(木曜日)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("Label" + std::to_string(c.label));
-        ASSERT_TRUE(Click(LabelX(), LabelY(c.label))) << desktop_.error();
+        ASSERT_TRUE(Click(LabelX(), LabelY(c.label))) << desktop_.Error();
         std::string seen;
-        EXPECT_TRUE(Desktop::waitFor(
+        EXPECT_TRUE(Desktop::WaitFor(
             [&] {
                 seen = Pasted();
                 return seen == c.expected;
@@ -201,20 +201,20 @@ TEST_F(YoubiOnWeston, TheFixedWindowsTitleBarOffersMinimiseAndCloseButNoMaximise
     const Image image = Grab();
     const int left = WindowLeft();
     const int top = WindowTop();
-    ASSERT_NE(toString(image.at(left - 1, top + 8)), toString(image.at(left, top + 8)))
+    ASSERT_NE(ToString(image.At(left - 1, top + 8)), ToString(image.At(left, top + 8)))
         << "the window's left edge is not where expected" << Where("bar");
-    ASSERT_NE(toString(image.at(left + 8, top - 1)), toString(image.at(left + 8, top + 8)))
+    ASSERT_NE(ToString(image.At(left + 8, top - 1)), ToString(image.At(left + 8, top + 8)))
         << "the window's top edge is not where expected" << Where("bar");
 
     // Right of the centred title only the buttons are drawn: count the runs of columns that
     // hold ink in the bar's button band.
-    const Rgb bar = image.at(left + 160, top + 2);
+    const Rgb bar = image.At(left + 160, top + 2);
     int runs = 0;
     bool inRun = false;
     for (int x = left + 160; x < left + 235; ++x) {
         bool ink = false;
         for (int y = top + 4; y < top + 20; ++y) {
-            ink = ink || !(image.at(x, y) == bar);
+            ink = ink || !(image.At(x, y) == bar);
         }
         runs += ink && !inRun ? 1 : 0;
         inRun = ink;
@@ -224,15 +224,15 @@ TEST_F(YoubiOnWeston, TheFixedWindowsTitleBarOffersMinimiseAndCloseButNoMaximise
                        << Where("bar");
 
     // A click where a maximise button would stand leaves the window as it is.
-    ASSERT_TRUE(Click(left + 180, top + 12)) << desktop_.error();
+    ASSERT_TRUE(Click(left + 180, top + 12)) << desktop_.Error();
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(IsSelected(Cell(0, 1))) << "the window moved or changed its size" << Where("max");
-    EXPECT_TRUE(Grab().boundsOf(kSkyBlue).width == 31) << Where("max");
+    EXPECT_TRUE(Grab().BoundsOf(kSkyBlue).width == 31) << Where("max");
 }
 
 TEST_F(YoubiOnWeston, TheCloseButtonEndsTheProgram) {
-    ASSERT_TRUE(Click(WindowLeft() + 223, WindowTop() + 12)) << desktop_.error();
-    EXPECT_TRUE(Desktop::waitFor([&] { return !program_.running(); }, 10s))
+    ASSERT_TRUE(Click(WindowLeft() + 223, WindowTop() + 12)) << desktop_.Error();
+    EXPECT_TRUE(Desktop::WaitFor([&] { return !program_.Running(); }, 10s))
         << "youbi still runs after its close button was clicked" << Where("close");
 }
 
