@@ -31,19 +31,19 @@
 namespace youbi {
 
 // The output limit, in bytes of the locale's ANSI code page.
-inline constexpr std::size_t MaxFormatBytes = 256;
+inline constexpr std::size_t kMaxFormatBytes = 256;
 
 // A code-page byte can take up to three UTF-8 bytes (a half-width katakana in 932, the euro
 // sign in 1252, an invalid input byte written as U+FFFD); a double-byte character at most
 // four for its two.
-inline constexpr std::size_t MaxFormatUtf8Bytes = 3 * MaxFormatBytes;
+inline constexpr std::size_t kMaxFormatUtf8Bytes = 3 * kMaxFormatBytes;
 
 // Room for one formatted text, filled without touching the heap. The bytes are char8_t so
 // that the formatter's stores into them cannot alias its own counters; they read as char.
 struct FormatBuffer {
     // NUL-terminated after formatting. The bytes beyond the terminator's let the writer copy
     // a short literal as one 8-byte word wherever it may end.
-    std::array<char8_t, MaxFormatUtf8Bytes + 8> data;
+    std::array<char8_t, kMaxFormatUtf8Bytes + 8> data;
     std::size_t size = 0;           // UTF-8 bytes used
     std::size_t codePageBytes = 0;  // the same text measured in the code page
 

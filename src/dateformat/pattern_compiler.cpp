@@ -103,13 +103,13 @@ class ProgramSink {
   public:
     explicit ProgramSink(CompiledPattern& out) : steps_(out.steps_), text_(out.text_) {}
 
-    bool Done() const { return certain_ >= MaxFormatBytes; }
+    bool Done() const { return certain_ >= kMaxFormatBytes; }
 
     void Literal(const char* text, std::size_t count, std::size_t charBytes,
                  std::size_t charWidth) {
         // The characters that start beyond the limit can never be written.
-        if (certain_ + count * charWidth > MaxFormatBytes) {
-            count = (MaxFormatBytes - certain_ + charWidth - 1) / charWidth;
+        if (certain_ + count * charWidth > kMaxFormatBytes) {
+            count = (kMaxFormatBytes - certain_ + charWidth - 1) / charWidth;
         }
         // Characters of the same shape join the literal before, so that one step writes
         // them and the cut stays a division.
