@@ -206,6 +206,14 @@ DateLocaleTables LoadDateLocaleFor(std::string_view localeName) {
 
 void LoadDateLocale() {
     DateLocale() = LoadDateLocaleFor(UserLocaleName());
+    // The window's default patterns write eras. Its start loads the tables while fontconfig
+    // starts on a helper thread; the era table read now costs nothing on the way to the
+    // first frame, where a read on the first question would add about 0.6 million
+    // instructions.
+    if (const auto& era = DateLocale().Era) {
+        int year = 0;
+        era->EraYear(2000, 1, 1, year);
+    }
 }
 
 }  // namespace youbi

@@ -11,7 +11,7 @@
 namespace youbi {
 
 // Fills DateLocale() from the user's locale (UserLocaleName()). Replaces every table,
-// ShortWeekdayNames included.
+// ShortWeekdayNames included, and reads the era table at once.
 void LoadDateLocale();
 
 // The tables of a named locale: a POSIX name such as "ja_JP", "ja_JP.UTF-8", "en_US", "C",
