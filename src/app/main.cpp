@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/display_check.h"
 #include "app/font_config_preload.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_icon.h"
+#include "mainwindow/settings_file.h"
 
 int main(int argc, char** argv) {
     if (const auto missing = youbi::MissingDisplayMessage(argc, argv)) {
@@ -32,7 +34,9 @@ int main(int argc, char** argv) {
         youbi::LocaleReloadFilter localeReload(youbi::LoadDateLocale);
         localeReload.InstallOn(&application);
 
-        youbi::TMainForm mainForm;
+        youbi::TMainForm mainForm(
+            nullptr, nullptr, nullptr,
+            std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath()));
         mainForm.show();
         application.exec();
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include "mainwindow/grid_paint_rules.h"
 #include "mainwindow/page_control_style.h"
 #include "mainwindow/program_icon.h"
+#include "mainwindow/settings_file.h"
+#include "mainwindow/settings_keeper.h"
 #include "mainwindow/string_grid.h"
 #include "mainwindow/text_clipboard.h"
 #include "mainwindow/window_placement.h"
@@ -71,7 +74,8 @@ void PaintCell(QPainter& painter, StringGrid& grid, const QRect& rect, const Cel
 
 }  // namespace
 
-TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboard, QWidget* parent)
+TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboard, QWidget* parent,
+                     std::shared_ptr<const SettingsFile> settings)
     : QWidget(parent),
       ui(std::make_unique<Ui::MainForm>()),
       FClock(clock ? std::move(clock) : ClockFunction(ReadLocalClock)),
@@ -93,9 +97,14 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     for (int n = 0; n < 5; ++n) {
         Edits[n] = edits[n];
         Labels[n] = labels[n];
+    }
+    if (settings) {
+        LoadSettings(*settings);
+    }
+    for (QLineEdit* edit : Edits) {
         // A long pattern shows its beginning, not the end where setting the text left the
         // cursor.
-        Edits[n]->setCursorPosition(0);
+        edit->setCursorPosition(0);
     }
 
     auto* pageStyle = new PageControlStyle;
@@ -110,6 +119,55 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     if (UsesOwnTitleBar()) {
         AttachOwnTitleBar(this);
     }
+    if (settings) {
+        KeepSettings(std::move(settings));
+    }
+}
+
+void TMainForm::LoadSettings(const SettingsFile& settings) {
+    const SettingValues values = settings.Read(ControlValues(), Edits[0]->maxLength());
+    for (std::size_t n = 0; n < kPatternCount; ++n) {
+        Edits[n]->setText(values.patterns[n]);
+    }
+    ui->ChkShowHint->setChecked(values.showHint);
+    ui->ChkShowAAA->setChecked(values.englishDayNames);
+    ui->ChkShowHoliday->setChecked(values.showHolidays);
+}
+
+// Wired after start-up, so that only the user's changes are written.
+void TMainForm::KeepSettings(std::shared_ptr<const SettingsFile> settings) {
+    FSettings = std::make_unique<SettingsKeeper>(
+        std::move(settings), [this] { return ControlValues(); },
+        [this](const QString& message) { ShowErrorBox(this, message); }, Edits[0]->maxLength());
+    for (std::size_t n = 0; n < kPatternCount; ++n) {
+        connect(Edits[n], &QLineEdit::textChanged, FSettings.get(),
+                [this, n] { FSettings->Changed(PatternSetting(n)); });
+    }
+    connect(ui->ChkShowHint, &QCheckBox::toggled, FSettings.get(),
+            [this] { FSettings->Changed(Setting::ShowHint); });
+    connect(ui->ChkShowAAA, &QCheckBox::toggled, FSettings.get(),
+            [this] { FSettings->Changed(Setting::EnglishDayNames); });
+    connect(ui->ChkShowHoliday, &QCheckBox::toggled, FSettings.get(),
+            [this] { FSettings->Changed(Setting::ShowHolidays); });
+}
+
+SettingValues TMainForm::ControlValues() const {
+    SettingValues values;
+    for (std::size_t n = 0; n < kPatternCount; ++n) {
+        values.patterns[n] = Edits[n]->text();
+    }
+    values.showHint = ui->ChkShowHint->isChecked();
+    values.englishDayNames = ui->ChkShowAAA->isChecked();
+    values.showHolidays = ui->ChkShowHoliday->isChecked();
+    return values;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // What is still waiting goes to the file now; a failure is reported if it has not been.
+    if (FSettings) {
+        FSettings->Flush();
+    }
+    QWidget::closeEvent(event);
 }
 
 TMainForm::~TMainForm() {

@@ -11,6 +11,7 @@
 #include "calendar/month_grid.h"
 #include "mainwindow/day_name_option.h"
 #include "mainwindow/grid_cell_sink.h"
+#include "mainwindow/setting_values.h"
 
 class QLineEdit;
 class QPainter;
@@ -25,6 +26,8 @@ namespace youbi {
 class AccelLabel;
 class DateTextPatterns;
 class StringGrid;
+class SettingsFile;
+class SettingsKeeper;
 class TextClipboard;
 struct DrawCellState;
 
@@ -34,19 +37,27 @@ class TMainForm : public QWidget {
     Q_OBJECT
   public:
     // The clock is read at start-up and at every cell painted; the clipboard receives the
-    // copied date texts. Null stands for the local clock and the system clipboard.
+    // copied date texts. Null stands for the local clock and the system clipboard. The
+    // patterns and check boxes start from `settings` and are kept in it; without one they
+    // start from the layout's and are not kept.
     explicit TMainForm(ClockFunction clock = nullptr,
                        std::shared_ptr<TextClipboard> clipboard = nullptr,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr,
+                       std::shared_ptr<const SettingsFile> settings = nullptr);
     ~TMainForm() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void WireHandlers();
     void WireKeyboardAndSpeech();
+    // The stored values onto the controls, before any handler is wired.
+    void LoadSettings(const SettingsFile& settings);
+    void KeepSettings(std::shared_ptr<const SettingsFile> settings);
+    SettingValues ControlValues() const;
     void FormCreate();
     void FormDestroy();
     void SyncYearMonthSelection();
@@ -100,6 +111,7 @@ class TMainForm : public QWidget {
     std::shared_ptr<TextClipboard> FClipboard;
     std::unique_ptr<GridCellSink> FCalendarSink;
     std::unique_ptr<TCalendar> FCalendar;
+    std::unique_ptr<SettingsKeeper> FSettings;
     DateTime FSelectedDate = 0;
     DayNameTable FSavedDayNames;
     std::unique_ptr<DateTextPatterns> FDatePatterns;

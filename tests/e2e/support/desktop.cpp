@@ -23,7 +23,10 @@ void Desktop::Stop() {
 }
 
 Environment Desktop::ProgramEnvironment() const {
-    return {{"DISPLAY=" + display_.Name()}, {"WAYLAND_DISPLAY", "XAUTHORITY"}};
+    // Programs keep their settings beside the test's other files, never in the user's own
+    // configuration.
+    return {{"DISPLAY=" + display_.Name(), "XDG_CONFIG_HOME=" + folder_ + "/config"},
+            {"WAYLAND_DISPLAY", "XAUTHORITY"}};
 }
 
 bool Desktop::Xdotool(const std::vector<std::string>& arguments) {
