@@ -17,9 +17,6 @@ namespace {
 // layout would be level 3 and gives nothing, which also ends any self-reference.
 constexpr int kMaxDepth = 2;
 
-constexpr int kLanguageChinese = 4;
-constexpr int kLanguageJapanese = 17;
-constexpr int kSublanguageTraditionalChinese = 1;
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD, written for an invalid byte
 
@@ -383,7 +380,7 @@ void PatternCompiler<Sink>::EraName(std::size_t count) {
     if (count == 1 && tables_.LocaleLanguage == kLanguageJapanese) {
         kind = StepKind::EraNameFirstChar;
     } else if (count == 1 && tables_.LocaleLanguage == kLanguageChinese &&
-               tables_.LocaleSublanguage == kSublanguageTraditionalChinese) {
+               tables_.LocaleSublanguage == kSublanguageChineseTraditional) {
         kind = StepKind::EraNameLastTwoOfFour;
     }
     sink_.Field(kind, 0);
