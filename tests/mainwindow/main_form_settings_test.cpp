@@ -101,7 +101,7 @@ class Settings : public testing::JapaneseLocaleTest {
     QLineEdit* Edit(int n) const { return Find<QLineEdit>(("Edit" + std::to_string(n)).c_str()); }
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
     std::string Text(int n) const {
-        return Find<AccelLabel>(("Label" + std::to_string(n)).c_str())->caption().toStdString();
+        return Find<AccelLabel>(("Label" + std::to_string(n)).c_str())->Caption().toStdString();
     }
 
     void OpenConfig() {
