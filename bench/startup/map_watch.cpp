@@ -94,9 +94,8 @@ double PaintedShare(Display* display, Window window) {
            (static_cast<double>(attributes.width) * static_cast<double>(attributes.height));
 }
 
-<<<<<<< HEAD
 // Resident kilobytes of the process now, -1 when the kernel does not say.
-long residentKb(pid_t pid) {
+long ResidentKb(pid_t pid) {
     const std::string path = "/proc/" + std::to_string(pid) + "/smaps_rollup";
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr) {
@@ -114,9 +113,6 @@ long residentKb(pid_t pid) {
 }
 
 void AskToClose(Display* display, Window window) {
-=======
-void AskToClose(Display* display, Window window) {
->>>>>>> ebc980d (One naming style: PascalCase functions and methods, trailing-underscore members, k-prefixed constants; named language identifiers; CONTRIBUTING.md states the rule)
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -211,7 +207,7 @@ int main(int argc, char** argv) {
                    !event.xmap.override_redirect) {
             mapped = event.xmap.window;
             mapAt = at;
-            mapRssKb = residentKb(child);
+            mapRssKb = ResidentKb(child);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, notify->damage, None, None);
