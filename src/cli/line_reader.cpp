@@ -1,6 +1,8 @@
 #include "cli/line_reader.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "cli/read_bytes.h"
@@ -8,17 +10,33 @@
 namespace youbi {
 namespace {
 
-// Most lines are a date of a dozen bytes: a plain look at the first bytes beats the call of
-// memchr, which takes over for longer lines.
+// Eight bytes at a time: a word with a "\n" in it has a zero byte after the XOR, which the
+// classic borrow test finds. A line of a dozen bytes takes two looks; a look per byte, or a
+// call of memchr per line, took over a tenth of youbi-format --dates-from's time.
 const char* FindNewline(const char* from, const char* end) {
-    const char* const shortEnd = end - from > 32 ? from + 32 : end;
-    for (const char* p = from; p != shortEnd; ++p) {
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101u;
+    constexpr std::uint64_t kHighs = 0x8080'8080'8080'8080u;
+    constexpr std::uint64_t kNewlines = kOnes * '\n';
+    const char* p = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ kNewlines;
+            const std::uint64_t found = (x - kOnes) & ~x & kHighs;
+            if (found != 0) {
+                // The lowest marked byte is the first newline; bytes above it may be marked
+                // falsely by the borrow, those below never are.
+                return p + std::countr_zero(found) / 8;
+            }
+        }
+    }
+    for (; p != end; ++p) {
         if (*p == '\n') {
             return p;
         }
     }
-    return static_cast<const char*>(
-        std::memchr(shortEnd, '\n', static_cast<std::size_t>(end - shortEnd)));
+    return nullptr;
 }
 
 }  // namespace

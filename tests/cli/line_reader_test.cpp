@@ -56,6 +56,11 @@ TEST(LineReader, LineEnds) {
         {"empty_lines_count", "\n\na\n\n", {"", "", "a", ""}},
         {"carriage_returns_stay", "a\r\nb\r\n", {"a\r", "b\r"}},
         {"zero_bytes_stay", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        // Bytes that differ from "\n" in one bit or only in the high bit are no line end.
+        {"near_misses", "令和6年5月6日\x8a\x0b\x0e\x1a\n\n", {"令和6年5月6日\x8a\x0b\x0e\x1a", ""}},
+        {"line_end_in_every_place_of_a_word",
+         "a\nbb\nccc\ndddd\neeeee\nffffff\nggggggg\nhhhhhhhh\n",
+         {"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "ggggggg", "hhhhhhhh"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
