@@ -84,8 +84,9 @@ class PatternOutput {
         room_ = 0;
     }
 
-    // The same for a literal of at most 8 bytes held in `word`. Copying the whole word, which
-    // the buffer has room for, took Edit1's write from 509 to 441 instructions.
+    // The same for a literal of at most 8 bytes held in `word`, copied as one word, which
+    // the buffer has room for. With the short literals that fields carry (ProgramSink), it
+    // took Edit1's write from 453 to 425 instructions.
     void PutShortLiteral(const char (&word)[8], std::size_t size, std::size_t codePageBytes,
                          std::size_t charBytes, std::size_t charWidth) {
         if (codePageBytes <= room_) {
@@ -119,11 +120,6 @@ class PatternOutput {
 
   private:
     void Copy(const char* text, std::size_t size) {
-        // Most literals read straight from a pattern are one character: XXX
-        if (size == 1) {
-            *at_++ = static_cast<char8_t>(*text);
-            return;
-        }
         std::memcpy(at_, text, size);
         at_ += size;
     }
