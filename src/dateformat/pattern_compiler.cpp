@@ -3,7 +3,6 @@
 #include "dateformat/pattern_compiler.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/date_pattern.h"
