@@ -63,14 +63,18 @@ class ChangeTimeKeeper {
 }  // namespace
 
 QString DefaultSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/youbi/youbi.conf");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Without a home folder there is no configuration folder, and no file to keep.
+    if (folder.isEmpty()) {
+        return {};
+    }
+    return folder + QStringLiteral("/youbi/youbi.conf");
 }
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 SettingValues SettingsFile::Read(const SettingValues& defaults, int maxPatternLength) const {
-    if (!QFileInfo(path_).isFile()) {
+    if (path_.isEmpty() || !QFileInfo(path_).isFile()) {
         return defaults;
     }
     const QSettings settings(path_, QSettings::IniFormat);
@@ -82,6 +86,9 @@ SettingValues SettingsFile::Read(const SettingValues& defaults, int maxPatternLe
 
 std::optional<QString> SettingsFile::Write(const SettingValues& values, SettingSet changed,
                                            int maxPatternLength) const {
+    if (path_.isEmpty()) {
+        return QStringLiteral("no configuration folder: neither XDG_CONFIG_HOME nor HOME is set");
+    }
     const QString folder = QFileInfo(path_).absolutePath();
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);

@@ -10,11 +10,12 @@
 namespace youbi {
 
 // $XDG_CONFIG_HOME/youbi/youbi.conf (~/.config/youbi/youbi.conf), or the platform's own
-// configuration folder.
+// configuration folder; empty when there is none.
 QString DefaultSettingsPath();
 
 class SettingsFile {
   public:
+    // An empty path stands for no configuration folder: nothing is read, every write fails.
     explicit SettingsFile(QString path);
 
     const QString& Path() const { return path_; }

@@ -316,6 +316,14 @@ TEST_F(FailedWrite, AFolderThatIsAFileIsNamedWithTheReason) {
     EXPECT_EQ(ReadBytes(root + "/youbi"), "not a folder");
 }
 
+TEST_F(SettingsFileTest, WithoutAConfigurationFolderNothingIsReadAndWritingSaysWhy) {
+    const SettingsFile nowhere{QString()};
+    EXPECT_EQ(nowhere.Read(Defaults(), kEditLength), Defaults());
+    const std::optional<QString> failure = nowhere.Write(Defaults(), All(), kEditLength);
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_TRUE(failure->contains(QStringLiteral("HOME"))) << failure->toStdString();
+}
+
 // Two programs writing at once: every state of the file that a reader sees is whole, and
 // when both are done, each one's last change is there.
 TEST_F(SettingsFileTest, TwoWindowsWritingAtOnceNeitherTearNorLoseTheFile) {
