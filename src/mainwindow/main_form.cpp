@@ -25,7 +25,7 @@
 #include "mainwindow/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/cell_speech.h"
-#include "mainwindow/client_title_bar.h"
+#include "info/window/client_title_bar.h"
 #include "mainwindow/date_entry.h"
 #include "mainwindow/date_jump.h"
 #include "mainwindow/date_text_patterns.h"

@@ -36,6 +36,30 @@ std::string ProgramPath() {
     return YOUBI_E2E_PROGRAM;
 }
 
+// The bottom line of youbi's own title bar, and the bar's height.
+constexpr Rgb kBarLine{184, 184, 184};
+constexpr int kTitleBarHeight = 24;
+
+// The longest horizontal run of pixels of exactly this colour, as a box one pixel high.
+Box LongestRun(const Image& image, Rgb colour) {
+    Box best;
+    for (int y = 0; y < image.Height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= image.Width(); ++x) {
+            const bool same = x < image.Width() && image.At(x, y) == colour;
+            if (same && start < 0) {
+                start = x;
+            } else if (!same && start >= 0) {
+                if (x - start > best.width) {
+                    best = {start, y, x - start, 1};
+                }
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
 int CentreX(const Box& box) {
     return box.x + box.width / 2;
 }
@@ -228,6 +252,54 @@ TEST_F(YoubiOnWeston, TheFixedWindowsTitleBarOffersMinimiseAndCloseButNoMaximise
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(IsSelected(Cell(0, 1))) << "the window moved or changed its size" << Where("max");
     EXPECT_TRUE(Grab().BoundsOf(kSkyBlue).width == 31) << Where("max");
+}
+
+TEST_F(YoubiOnWeston, TheInformationWindowHasTheSameBarAndTheMainWindowStaysPut) {
+    // The tabs: YEAR/MONTH, DAY, CONFIG, left-aligned above the page; "Version" is 75 × 25
+    // at the CONFIG page's (144, 200).
+    const int tabsY = top_ - 20 - 12;
+    ASSERT_TRUE(Click(WindowLeft() + 190, tabsY)) << desktop_.Error();
+    ASSERT_TRUE(Desktop::WaitFor([&] { return Grab().BoundsOf(kSkyBlue).Empty(); }, 5s))
+        << "the CONFIG tab did not open" << Where("config");
+    ASSERT_TRUE(Click(left_ - 1 + 144 + 37, top_ - 20 + 200 + 12)) << desktop_.Error();
+    // The pointer is drawn by weston into the picture; it goes where no window opens.
+    ASSERT_TRUE(Pointer({"mousemove", "--sync", "--window", std::to_string(weston_),
+                         std::to_string(kOutputWidth - 3), std::to_string(kOutputHeight - 3)}));
+
+    // The information window is wider than the main window: its bar's bottom line (the
+    // palette's Mid colour, as the main window's) is the longest such run on the screen.
+    Box line;
+    ASSERT_TRUE(Desktop::WaitFor(
+        [&] {
+            line = LongestRun(Grab(), kBarLine);
+            return line.width > 260;
+        },
+        10s))
+        << "no information window with its own bar" << Where("info");
+    const Image image = Grab();
+    const int barTop = line.y - (kTitleBarHeight - 1);
+    const int right = line.x + line.width;
+    const Rgb bar = image.At(right - 80, barTop + 2);
+    int runs = 0;
+    bool inRun = false;
+    for (int x = right - 60; x < right; ++x) {
+        bool ink = false;
+        for (int y = barTop + 4; y < barTop + 20; ++y) {
+            ink = ink || !(image.At(x, y) == bar);
+        }
+        runs += ink && !inRun ? 1 : 0;
+        inRun = ink;
+    }
+    EXPECT_EQ(runs, 2) << "the information window's bar shows " << runs << " buttons"
+                       << Where("info-bar");
+
+    // Its own close button closes it; the main window is where it was, not placed anew.
+    ASSERT_TRUE(Click(right - 12, barTop + 12)) << desktop_.Error();
+    ASSERT_TRUE(Desktop::WaitFor([&] { return LongestRun(Grab(), kBarLine).width < 260; }, 5s))
+        << "the information window is still open" << Where("info-open");
+    ASSERT_TRUE(Click(WindowLeft() + 130, tabsY)) << desktop_.Error();
+    EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(Cell(0, 1)); }, 5s))
+        << "the main window moved while the information window was open" << Where("moved");
 }
 
 TEST_F(YoubiOnWeston, TheCloseButtonEndsTheProgram) {

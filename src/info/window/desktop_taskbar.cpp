@@ -1,9 +1,12 @@
 #include "info/window/desktop_taskbar.h"
 
+#include <QGuiApplication>
+
 namespace youbi {
 
 HiddenTaskbarEntry::HiddenTaskbarEntry(QWidget* window) : window_(window) {
-    if (window == nullptr || !window->isWindow() || window->windowType() == Qt::Tool) {
+    if (window == nullptr || !window->isWindow() || window->windowType() == Qt::Tool ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
     }
     flags_ = window->windowFlags();

@@ -3,7 +3,9 @@
 // Qt has no task-bar switch of its own; a tool window gets no task-bar entry on Windows
 // (WS_EX_TOOLWINDOW) nor on X11 (_NET_WM_WINDOW_TYPE_UTILITY), so the window becomes one and
 // is shown again where it stood. On destruction its flags, geometry, state, visibility,
-// activation and focus are put back as they were.
+// activation and focus are put back as they were. A Wayland compositor offers clients no
+// such switch: there a tool window is an ordinary top-level window, and making one anew only
+// makes the compositor place it somewhere else, so the window is left alone.
 #pragma once
 
 #include <QPointer>

@@ -19,6 +19,7 @@
 #include "info/system/executable_path.h"
 #include "info/system/path_rules.h"
 #include "info/system/system_texts.h"
+#include "info/window/client_title_bar.h"
 #include "info/window/desktop_taskbar.h"
 #include "info/window/info_form_layout.h"
 #include "info/window/info_form_texts.h"
@@ -149,6 +150,9 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     }
 
     FormCreate();
+    if (UsesOwnTitleBar()) {
+        AttachOwnTitleBar(this);
+    }
 }
 
 TInfoForm::~TInfoForm() = default;

@@ -1,4 +1,4 @@
-#include "mainwindow/title_bar_rules.h"
+#include "info/window/title_bar_rules.h"
 
 #include <algorithm>
 

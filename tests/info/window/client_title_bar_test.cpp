@@ -2,12 +2,13 @@
 // its parts are, and what attaching it and pressing its buttons do.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "mainwindow/client_title_bar.h"
-#include "mainwindow/title_bar_rules.h"
+#include "info/window/client_title_bar.h"
+#include "info/window/title_bar_rules.h"
 
 namespace youbi {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(AttachedTitleBar, TheBarShowsTheWindowsTitleAndFollowsItsChanges) {
     const QImage before = bar->grab().toImage();
     window.setWindowTitle(QStringLiteral("別の題"));
     EXPECT_NE(bar->grab().toImage(), before);
+}
+
+TEST(AttachOwnTitleBar, ADialogWithItsOwnChoiceOfButtonsBecomesFramelessToo) {
+    QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(200, 100);
+    AttachOwnTitleBar(&dialog);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog.maximumSize(), QSize(200, 100 + kTitleBarHeight));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include "mainwindow/client_title_bar.h"
+#include "info/window/client_title_bar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,6 +22,11 @@ ClientTitleBar::ClientTitleBar(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("ClientTitleBar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The bar is the desktop's frame, not the window's content: it takes the application's
+    // colours and font, whatever the window chose for itself (the information window is
+    // white, the main window has its own font).
+    setPalette(QApplication::palette());
+    setFont(QApplication::font());
     window->installEventFilter(this);
 }
 
@@ -117,7 +123,9 @@ void AttachOwnTitleBar(QWidget* window) {
             child->move(child->pos() + QPoint(0, kTitleBarHeight));
         }
     }
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    // Only the window's type stays: Qt drops the frameless hint again as long as the flags
+    // still ask for a close button of the toolkit's decoration.
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     window->setFixedSize(client.width(), client.height() + kTitleBarHeight);
     auto* bar = new ClientTitleBar(window);
     bar->setGeometry(0, 0, client.width(), kTitleBarHeight);

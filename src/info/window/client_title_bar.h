@@ -1,11 +1,12 @@
-// The title bar a fixed-size window draws for itself where the toolkit's own would offer a
-// maximise button (see title_bar_rules.h): the window's icon and title, a minimise and a
-// close button. Pressing the bar anywhere else moves the window, as the compositor allows.
+// The title bar a fixed-size window (the main window, the information window) draws for itself
+// where the toolkit's own would offer a maximise button (see title_bar_rules.h): the window's icon
+// and title, a minimise and a close button. Pressing the bar anywhere else moves the window, as the
+// compositor allows.
 #pragma once
 
 #include <QWidget>
 
-#include "mainwindow/title_bar_rules.h"
+#include "info/window/title_bar_rules.h"
 
 namespace youbi {
 
