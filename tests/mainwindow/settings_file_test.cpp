@@ -195,6 +195,36 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadGivesTheDefaults) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+TEST_F(SettingsFileTest, AFileThatMayNotBeReadGivesTheDefaultsAndStays) {
+    SettingValues stored = Defaults();
+    stored.patterns[0] = QStringLiteral("secret");
+    ASSERT_EQ(File().Write(stored, All(), kEditLength), std::nullopt);
+    const std::string bytes = ReadBytes(path);
+    std::filesystem::permissions(
+        root, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string file = path;
+    // Root reads every file: the reading is done by an ordinary user then.
+    const testing::ChildResult child = testing::RunWithFileSizeLimit(RLIM_INFINITY, [&](int) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return 98;
+        }
+        const SettingValues read =
+            SettingsFile(QString::fromStdString(file)).Read(Defaults(), kEditLength);
+        return read == Defaults() ? 0 : 1;
+    });
+    ASSERT_TRUE(child.exited);
+    ASSERT_NE(child.status, 98) << "cannot become an ordinary user";
+    EXPECT_EQ(child.status, 0) << "an unreadable file gave other values than the defaults";
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(SettingsFileTest, AWriteCreatesTheFolderAndKeepsWhatAnotherWindowChanged) {
     SettingValues first = Defaults();
     first.patterns[0] = QStringLiteral("first window");
