@@ -297,6 +297,31 @@ TEST_F(ScreenReaderView, ALabelsCopyActionPutsItsTextOnTheClipboard) {
         << "the clipboard holds \"" << seen << "\"" << Where("copy");
 }
 
+TEST_F(ScreenReaderView, TheFocusedCellFollowsTheKeys) {
+    // The DAY page's tab has the focus at start-up; Tab leads into the calendar, whose
+    // current cell is the start-up selection, and Right moves it to Monday 29 April.
+    ASSERT_TRUE(desktop_.PressKey(main_, "Tab")) << desktop_.Error();
+    ASSERT_TRUE(desktop_.PressKey(main_, "Right")) << desktop_.Error();
+    const std::string moved = "2024年4月29日 月曜日 祝日 昭和の日";
+    std::vector<Node> tree;
+    const Node* cell = nullptr;
+    Desktop::WaitFor(
+        [&] {
+            tree = Dump();
+            cell = Find(tree, "table cell", moved);
+            return cell != nullptr && cell->HasState("focused");
+        },
+        10s, 200ms);
+    ASSERT_NE(cell, nullptr) << "no cell named \"" << moved << "\"" << Where("focus");
+    EXPECT_TRUE(cell->HasState("focused")) << Where("focus");
+    EXPECT_TRUE(cell->HasState("selected")) << Where("focus");
+    const Node* before = Find(tree, "table cell", "2024年4月28日 日曜日");
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(before->HasState("selected"));
+    EXPECT_FALSE(before->HasState("focused"));
+    EXPECT_NE(Find(tree, "label", "2024/04/29(Mon)"), nullptr) << "Label1 follows the selection";
+}
+
 class SilentBuses : public YoubiProcess {};
 
 TEST_F(SilentBuses, TheProgramStartsWhenTheSessionBusNeverAnswers) {
