@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds, runs CTest (unit, widget and
 # end-to-end tests), then builds the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs it.
+# UndefinedBehaviorSanitizer and runs it, and last cross-compiles the Windows build with
+# mingw-w64 and runs its tests under Wine.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,3 +18,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" --timeout 900 -LE e2e)
+
+echo "test: the Windows build (mingw-w64) under Wine"
+"$here/test_windows.sh" "$root/build-windows"

@@ -13,6 +13,7 @@
 #include "cli/locale_choice.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
+#include "cli/program_io.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/english_day_names.h"
 
@@ -55,7 +56,8 @@ std::string Render(const youbi::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> given = youbi::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     const youbi::CommandLineResult result = youbi::ReadCommandLine(arguments);
     if (!result.commandLine) {
         std::fprintf(stderr, "youbi-format: %s\n", result.error.c_str());
@@ -74,8 +76,7 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
     // A full disk or a closed pipe must not pass for success.
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-        std::fflush(stdout) != 0) {
+    if (!youbi::WriteStandardOutput(output)) {
         std::fprintf(stderr, "youbi-format: cannot write the output\n");
         return kExitFailure;
     }

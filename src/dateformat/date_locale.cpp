@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calendar/date_time.h"
-#include "dateformat/locale_source_icu.h"
+#include "dateformat/platform_locale_source.h"
 #include "dateformat/user_locale.h"
 
 namespace youbi {
@@ -201,7 +201,7 @@ DateLocaleTables LoadDateLocaleFrom(const LocaleItemSource& source) {
 }
 
 DateLocaleTables LoadDateLocaleFor(std::string_view localeName) {
-    return LoadDateLocaleFrom(IcuLocaleSource(localeName));
+    return LoadDateLocaleFrom(*OpenLocaleSource(localeName));
 }
 
 void LoadDateLocale() {

@@ -1,4 +1,4 @@
-// The name of the user's locale for dates, as the environment gives it.
+// The name of the user's locale for dates, as the environment or the system gives it.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@ namespace youbi {
 // The first non-empty of LC_ALL, LC_TIME and LANG, in that order of precedence, as POSIX
 // resolves the locale of a category. "C" when none is set: the POSIX default locale, which
 // loads US English tables.
+// Windows: the user's default locale name ("ja-JP"); "C" when the system names none.
 std::string UserLocaleName();
 
 // The same choice with the variable it came from ("LC_ALL", "LC_TIME", "LANG"); an empty

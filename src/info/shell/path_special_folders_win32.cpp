@@ -1,41 +1,43 @@
 #include <windows.h>
 
+#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <string>
 
 #include "info/shell/path_special_folders.h"
 #include "info/system/path_rules.h"
+#include "info/system/wide_text_win32.h"
 
 namespace youbi {
 
 namespace {
 
-std::string Utf8FromWide(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) {
-        return {};
+const KNOWNFOLDERID& KnownFolderOf(SpecialFolder folderId) {
+    switch (folderId) {
+        case SpecialFolder::Startup:
+            return FOLDERID_Startup;
+        case SpecialFolder::SendTo:
+            return FOLDERID_SendTo;
+        case SpecialFolder::Desktop:
+            break;
     }
-    std::string result(static_cast<std::size_t>(size - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    return result;
+    return FOLDERID_Desktop;
 }
 
 }  // namespace
 
 void GetSpecialFolder(SpecialFolder folderId, std::string& folderPath) {
     folderPath.clear();
-    PIDLIST_ABSOLUTE list = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, static_cast<int>(folderId), &list)) ||
-        list == nullptr) {
-        return;
-    }
-    wchar_t buffer[MAX_PATH + 1] = {};
-    const BOOL found = SHGetPathFromIDListW(list, buffer);
-    CoTaskMemFree(list);
-    const std::string path = found ? Utf8FromWide(buffer) : std::string();
-    if (!path.empty()) {
-        folderPath = WithTrailingDelimiter(path);
+    PWSTR path = nullptr;
+    // The folder as the user has placed it (a desktop moved to another drive included); it
+    // is not created when missing, CreateShortcut does that.
+    const HRESULT result =
+        ::SHGetKnownFolderPath(KnownFolderOf(folderId), KF_FLAG_DONT_VERIFY, nullptr, &path);
+    const std::string text = SUCCEEDED(result) && path != nullptr ? Utf8FromWide(path) : "";
+    ::CoTaskMemFree(path);
+    if (!text.empty()) {
+        folderPath = WithTrailingDelimiter(text);
     }
 }
 

@@ -1,62 +1,53 @@
+#include "info/shell/shell_win32.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
 
-#include <QPointer>
-#include <QWidget>
-
-#include "info/shell/shell.h"
-#include "info/shell/shell_win32_text.h"
+#include "info/shell/shell_target.h"
+#include "info/system/wide_text_win32.h"
 
 namespace youbi {
 
-std::wstring WideFromUtf8(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+long long ShellExecuteOpen(const ShellOpenRequest& request, void* ownerWindow) {
+    const std::wstring target = WideFromUtf8(request.target);
+    const std::wstring parameters = WideFromUtf8(request.parameters);
+    // An address has no working folder; the text before its "/" ("https:") names none.
+    const std::wstring directory =
+        HasUrlScheme(request.target) ? std::wstring() : WideFromUtf8(request.directory);
+    const HINSTANCE result =
+        ::ShellExecuteW(static_cast<HWND>(ownerWindow), nullptr, target.c_str(),
+                        parameters.empty() ? nullptr : parameters.c_str(),
+                        directory.empty() ? nullptr : directory.c_str(), SW_SHOW);
+    return static_cast<long long>(reinterpret_cast<INT_PTR>(result));
 }
 
-namespace {
+unsigned long ShellExecuteProperties(const std::string& filePath, void* ownerWindow) {
+    const std::wstring file = WideFromUtf8(filePath);
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof(info);
+    // No UI of the shell's own: a file without a property sheet shows nothing.
+    info.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = static_cast<HWND>(ownerWindow);
+    info.lpVerb = L"properties";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOW;
+    return ::ShellExecuteExW(&info) ? 0 : ::GetLastError();
+}
 
-class WindowsShell final : public Shell {
-  public:
-    explicit WindowsShell(QWidget* owner) : owner_(owner) {}
+WindowsShell::WindowsShell(std::function<void*()> ownerWindow)
+    : ownerWindow_(std::move(ownerWindow)) {}
 
-    void Open(const ShellOpenRequest& request) override {
-        const std::wstring target = WideFromUtf8(request.target);
-        const std::wstring parameters = WideFromUtf8(request.parameters);
-        const std::wstring directory = WideFromUtf8(request.directory);
-        ShellExecuteW(OwnerHandle(), nullptr, target.c_str(), parameters.c_str(), directory.c_str(),
-                      SW_SHOW);
-    }
+void* WindowsShell::Owner() const {
+    return ownerWindow_ ? ownerWindow_() : nullptr;
+}
 
-    void ShowProperties(const std::string& filePath) override {
-        const std::wstring file = WideFromUtf8(filePath);
-        SHELLEXECUTEINFOW info = {};
-        info.cbSize = sizeof(info);
-        // No UI of the shell's own: a file without a property sheet shows nothing.
-        info.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_FLAG_NO_UI;
-        info.hwnd = OwnerHandle();
-        info.lpVerb = L"properties";
-        info.lpFile = file.c_str();
-        ShellExecuteExW(&info);
-    }
+void WindowsShell::Open(const ShellOpenRequest& request) {
+    ShellExecuteOpen(request, Owner());
+}
 
-  private:
-    HWND OwnerHandle() const { return owner_ ? reinterpret_cast<HWND>(owner_->winId()) : nullptr; }
-
-    QPointer<QWidget> owner_;
-};
-
-}  // namespace
-
-std::unique_ptr<Shell> MakePlatformShell(QWidget* owner) {
-    return std::make_unique<WindowsShell>(owner);
+void WindowsShell::ShowProperties(const std::string& filePath) {
+    ShellExecuteProperties(filePath, Owner());
 }
 
 }  // namespace youbi

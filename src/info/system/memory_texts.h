@@ -32,7 +32,7 @@ std::optional<std::uint64_t> MemInfoBytes(std::string_view meminfo, std::string_
 // its freeram counts only idle pages and would show a busy machine as nearly full.
 PhysicalMemory PosixPhysicalMemory(const PosixSystemQuery& system);
 
-// GlobalMemoryStatus with the record zeroed and its length set before the query.
+// GlobalMemoryStatusEx with the record zeroed and its length set before the query.
 PhysicalMemory WindowsPhysicalMemory(const WindowsSystemQuery& system);
 
 }  // namespace youbi

@@ -1,5 +1,5 @@
 // The Windows system behind the system texts: the calls the texts rely on, with the
-// records mapped onto the plain structs of system_query_windows.h. Linked with version.lib
+// records mapped onto the plain structs of windows_system_query.h. Linked with version.lib
 // and advapi32.lib.
 
 #include <windows.h>
@@ -127,17 +127,20 @@ class RealWindowsSystem final : public WindowsSystemQuery {
     }
 
     void QueryMemoryStatus(MemoryStatus& status) const override {
-        // The counts are SIZE_T: all 64 bits of them on 64-bit Windows.
-        MEMORYSTATUS native{};
+        // The extended record counts in 64 bits on every Windows, and GlobalMemoryStatus's
+        // record clamps to 4 GiB - 1 in a 32-bit program.
+        MEMORYSTATUSEX native{};
         native.dwLength = sizeof native;
-        ::GlobalMemoryStatus(&native);
+        if (!::GlobalMemoryStatusEx(&native)) {
+            return;
+        }
         status.dwMemoryLoad = native.dwMemoryLoad;
-        status.dwTotalPhys = native.dwTotalPhys;
-        status.dwAvailPhys = native.dwAvailPhys;
-        status.dwTotalPageFile = native.dwTotalPageFile;
-        status.dwAvailPageFile = native.dwAvailPageFile;
-        status.dwTotalVirtual = native.dwTotalVirtual;
-        status.dwAvailVirtual = native.dwAvailVirtual;
+        status.dwTotalPhys = native.ullTotalPhys;
+        status.dwAvailPhys = native.ullAvailPhys;
+        status.dwTotalPageFile = native.ullTotalPageFile;
+        status.dwAvailPageFile = native.ullAvailPageFile;
+        status.dwTotalVirtual = native.ullTotalVirtual;
+        status.dwAvailVirtual = native.ullAvailVirtual;
     }
 
     std::uint32_t FileVersionInfoSize(const std::string& path) const override {

@@ -38,8 +38,9 @@ struct OsVersionInfoEx {
 };
 static_assert(sizeof(OsVersionInfoEx) == kOsVersionInfoExSize);
 
-// MEMORYSTATUS. The byte counts are held at 64 bits: the 32-bit fields of old builds cannot
-// describe a machine with 4 GiB or more, and SIZE_T is 64 bits wide on 64-bit Windows.
+// MEMORYSTATUSEX, in the older record's order. The byte counts are held at 64 bits: the 32-bit
+// fields of old builds cannot describe a machine with 4 GiB or more, and SIZE_T is 64 bits wide on
+// 64-bit Windows.
 struct MemoryStatus {
     std::uint32_t dwLength = 0;
     std::uint32_t dwMemoryLoad = 0;
@@ -66,7 +67,7 @@ class WindowsSystemQuery {
     virtual bool QueryRegistryValue(RegistryKey key, const std::string& valueName,
                                     unsigned char* data, std::uint32_t& size) const = 0;
     virtual void CloseRegistryKey(RegistryKey key) const = 0;
-    // GlobalMemoryStatus; status.dwLength is set by the caller.
+    // GlobalMemoryStatusEx; status.dwLength is set by the caller. Left as it is on failure.
     virtual void QueryMemoryStatus(MemoryStatus& status) const = 0;
     // GetFileVersionInfoSizeA: 0 when the file has no version block.
     virtual std::uint32_t FileVersionInfoSize(const std::string& path) const = 0;

@@ -1,0 +1,16 @@
+// The locale source of the platform: ICU's locale data on Linux, the Windows locale API on
+// Windows.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "dateformat/locale_items.h"
+
+namespace youbi {
+
+// The items of the named locale. The name is a POSIX name ("ja_JP.UTF-8", "en_US", "C") or,
+// on Windows, a Windows locale name as well ("ja-JP"). Never null.
+std::unique_ptr<LocaleItemSource> OpenLocaleSource(std::string_view localeName);
+
+}  // namespace youbi

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "dateformat/locale_items.h"
+#include "dateformat/windows_locale_name.h"
+
+namespace youbi {
+namespace {
+
+struct NameCase {
+    const char* given;
+    const char* name;
+    int calendar;
+};
+
+class WindowsName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WindowsName, NamesTheWindowsLocale) {
+    const NameCase& row = GetParam();
+    const WindowsLocaleRequest request = WindowsLocaleName(row.given);
+    EXPECT_EQ(request.name, row.name) << row.given;
+    EXPECT_EQ(request.calendarType, row.calendar) << row.given;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WindowsName,
+    ::testing::Values(NameCase{"ja-JP", "ja-JP", 0}, NameCase{"ja_JP", "ja-JP", 0},
+                      NameCase{"ja_JP.UTF-8", "ja-JP", 0}, NameCase{"de_DE.UTF-8@euro", "de-DE", 0},
+                      NameCase{"sr_RS@latin", "sr-Latn-RS", 0},
+                      NameCase{"sr_RS.UTF-8@cyrillic", "sr-Cyrl-RS", 0},
+                      NameCase{"ja_JP@calendar=japanese", "ja-JP", CalendarJapan},
+                      NameCase{"zh_TW.UTF-8@calendar=roc", "zh-TW", CalendarTaiwan},
+                      NameCase{"ko_KR@calendar=dangi", "ko-KR", CalendarKorea},
+                      NameCase{"ja_JP@calendar=gregorian", "ja-JP", CalendarGregorian},
+                      NameCase{"ja_JP@calendar=hebrew", "ja-JP", 0}, NameCase{"C", "en-US", 0},
+                      NameCase{"POSIX", "en-US", 0}, NameCase{"C.UTF-8", "en-US", 0},
+                      NameCase{"", "en-US", 0}));
+
+}  // namespace
+}  // namespace youbi
