@@ -1,7 +1,5 @@
 #include "cli/locale_choice.h"
 
-#include <unicode/locid.h>
-
 #include "cli/message_quote.h"
 #include "cli/option_values.h"
 #include "dateformat/date_locale.h"
@@ -9,43 +7,11 @@
 namespace youbi {
 namespace {
 
-// The language and territory of the likeliest locale for `id` ("en" → "en_US"); empty when
-// ICU has no likely locale or no data for it.
-std::string LikelyKnownLocale(const std::string& id) {
-    icu::Locale likely(id.c_str());
-    UErrorCode status = U_ZERO_ERROR;
-    likely.addLikelySubtags(status);
-    if (U_FAILURE(status) || likely.isBogus() || *likely.getLanguage() == '\0' ||
-        std::string_view(likely.getLanguage()) == "und" || *likely.getCountry() == '\0') {
-        return {};
-    }
-    const std::string candidate = std::string(likely.getLanguage()) + "_" + likely.getCountry();
-    return IcuLocaleSource(candidate).Known() ? candidate : std::string();
-}
-
-std::unique_ptr<IcuLocaleSource> SourceFor(std::string_view name) {
-    return std::make_unique<IcuLocaleSource>(name);
+std::unique_ptr<PlatformLocaleSource> SourceFor(std::string_view name) {
+    return std::make_unique<PlatformLocaleSource>(name);
 }
 
 }  // namespace
-
-std::string ClosestKnownLocale(std::string_view name) {
-    const icu::Locale locale(IcuLocaleId(name).c_str());
-    if (locale.isBogus()) {
-        return {};
-    }
-    const std::string language = locale.getLanguage();
-    const std::string territory = locale.getCountry();
-    if (!language.empty() && IcuLocaleSource(language).Known()) {
-        if (std::string closest = LikelyKnownLocale(language); !closest.empty()) {
-            return closest;
-        }
-    }
-    if (!territory.empty()) {
-        return LikelyKnownLocale("und_" + territory);
-    }
-    return {};
-}
 
 LocaleChoice ChooseLocale(const std::optional<std::string>& commandLine,
                           const LocaleSetting& environment) {
@@ -64,7 +30,7 @@ LocaleChoice ChooseLocale(const std::optional<std::string>& commandLine,
     }
     const std::string from =
         environment.variable.empty() ? std::string() : " (from " + environment.variable + ")";
-    if (!IsLocaleName(environment.name)) {
+    if (!IsPlatformLocaleName(environment.name)) {
         choice.source = SourceFor("C");
         choice.notice = "the locale " + QuoteForMessage(environment.name) + from +
                         " is no locale name; using C";

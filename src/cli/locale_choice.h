@@ -9,19 +9,19 @@
 #include <string>
 #include <string_view>
 
-#include "dateformat/locale_source_icu.h"
 #include "dateformat/locale_tables.h"
+#include "dateformat/platform_locale_source.h"
 #include "dateformat/user_locale.h"
 
 namespace youbi {
 
 struct LocaleChoice {
-    std::unique_ptr<IcuLocaleSource> source;  // null when `error` is set
+    std::unique_ptr<PlatformLocaleSource> source;  // null when `error` is set
     std::string error;   // one line: the --locale value has no data (bad input)
     std::string notice;  // one line: the environment's locale fell back
 };
 
-// `commandLine` is the --locale value, already a locale name (IsLocaleName). Without it the
+// `commandLine` is the --locale value, already a locale name (IsPlatformLocaleName). Without it the
 // environment's setting is used: a name that is not a locale name falls back to "C", one
 // without data to the built-in English tables.
 LocaleChoice ChooseLocale(const std::optional<std::string>& commandLine,
@@ -35,7 +35,8 @@ std::optional<DateLocaleTables> LoadToolLocale(const std::optional<std::string>&
 
 // A locale with data that is close to `name`: the likeliest territory of its language
 // ("en_XX" gives en_US), else the likeliest language of its territory ("jp_JP" gives ja_JP);
-// empty when neither has data.
+// empty when neither has data. ICU's likely subtags decide (locale_closest_icu.cpp); on
+// Windows the system's ResolveLocaleName, which knows languages only ("en-XX" gives en-US).
 std::string ClosestKnownLocale(std::string_view name);
 
 }  // namespace youbi

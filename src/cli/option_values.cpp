@@ -6,6 +6,7 @@
 #include "cli/date_problem_text.h"
 #include "dateformat/date_text.h"
 #include "dateformat/japanese_eras_icu.h"
+#include "dateformat/windows_locale_name.h"
 
 namespace youbi {
 namespace {
@@ -231,6 +232,15 @@ bool IsModifier(std::string_view text) {
 
 }  // namespace
 
+bool IsPlatformLocaleName(std::string_view text) {
+#ifdef _WIN32
+    constexpr bool kWindowsNames = true;
+#else
+    constexpr bool kWindowsNames = false;
+#endif
+    return IsLocaleName(text) || (kWindowsNames && IsWindowsLocaleName(text));
+}
+
 bool IsLocaleName(std::string_view text) {
     if (!TakeLanguageAndTerritory(text)) {
         return false;
@@ -252,7 +262,7 @@ bool ParseLocaleValue(std::string_view text, std::string& out, std::string& prob
         problem = "empty locale name";
         return false;
     }
-    if (!IsLocaleName(text)) {
+    if (!IsPlatformLocaleName(text)) {
         problem = "expected a locale name such as ja_JP or en_US.UTF-8";
         return false;
     }

@@ -40,6 +40,10 @@ bool ParseTimeValue(std::string_view text, TimeOfDay& out, std::string& problem)
 // Whether there is data for the locale is not asked here.
 bool IsLocaleName(std::string_view text);
 
+// IsLocaleName, and on Windows a Windows locale name as well ("ja-JP", IsWindowsLocaleName):
+// the names that the platform's locale source reads.
+bool IsPlatformLocaleName(std::string_view text);
+
 // A locale name as IsLocaleName takes it.
 bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem);
 

@@ -6,8 +6,20 @@
 #include <string_view>
 
 #include "dateformat/locale_items.h"
+#ifdef _WIN32
+#include "dateformat/locale_source_win32.h"
+#else
+#include "dateformat/locale_source_icu.h"
+#endif
 
 namespace youbi {
+
+// The platform's source, for callers that ask it whether it knows the locale (Known()).
+#ifdef _WIN32
+using PlatformLocaleSource = WindowsLocaleSource;
+#else
+using PlatformLocaleSource = IcuLocaleSource;
+#endif
 
 // The items of the named locale. The name is a POSIX name ("ja_JP.UTF-8", "en_US", "C") or,
 // on Windows, a Windows locale name as well ("ja-JP"). Never null.

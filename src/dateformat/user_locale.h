@@ -12,7 +12,7 @@ namespace youbi {
 std::string UserLocaleName();
 
 // The same choice with the variable it came from ("LC_ALL", "LC_TIME", "LANG"); an empty
-// variable for the "C" default.
+// variable for the "C" default and on Windows, where the system keeps the setting.
 struct LocaleSetting {
     std::string variable;
     std::string name;

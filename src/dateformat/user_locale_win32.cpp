@@ -19,4 +19,9 @@ std::string UserLocaleName() {
     return text;
 }
 
+LocaleSetting UserLocaleSetting() {
+    // The system's setting is no variable of the environment.
+    return {"", UserLocaleName()};
+}
+
 }  // namespace youbi

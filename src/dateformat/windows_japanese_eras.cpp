@@ -31,9 +31,24 @@ std::optional<RegistryEra> ParseRegistryEra(std::string_view valueName, std::str
         !EraTableDay(era.year, era.month, era.day)) {
         return std::nullopt;
     }
-    era.name.assign(data.substr(0, std::min(data.find('_'), data.size())));
+    // full_short_English_initial
+    std::vector<std::string_view> fields;
+    while (true) {
+        const auto end = data.find('_');
+        fields.push_back(data.substr(0, end));
+        if (end == data.npos) {
+            break;
+        }
+        data.remove_prefix(end + 1);
+    }
+    era.name.assign(fields[0]);
     if (era.name.empty()) {
         return std::nullopt;
+    }
+    if (fields.size() >= 4 && fields[3].size() == 1 &&
+        ((fields[3][0] >= 'A' && fields[3][0] <= 'Z') ||
+         (fields[3][0] >= 'a' && fields[3][0] <= 'z'))) {
+        era.initial.assign(fields[3]);
     }
     return era;
 }
@@ -66,6 +81,23 @@ std::vector<EraSpan> JapaneseEraSpans(const std::vector<RegistryEra>& registry,
                     [](const EraSpan& a, const EraSpan& b) { return a.firstDay == b.firstDay; }),
         spans.end());
     return spans;
+}
+
+std::vector<NamedEra> JapaneseNamedEras(const std::vector<RegistryEra>& registry,
+                                        const std::vector<CalendarApiEra>& api) {
+    std::vector<NamedEra> eras;
+    for (const EraSpan& span : JapaneseEraSpans(registry, api)) {
+        NamedEra era;
+        era.name = span.name;
+        era.firstYear = span.firstCivilYear;
+        for (const RegistryEra& value : registry) {
+            if (value.year == span.firstCivilYear && value.initial.size() == 1) {
+                era.initial = value.initial;
+            }
+        }
+        eras.push_back(std::move(era));
+    }
+    return eras;
 }
 
 }  // namespace youbi

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dateformat/date_text.h"
 #include "dateformat/era_table.h"
 
 namespace youbi {
@@ -22,7 +23,8 @@ struct RegistryEra {
     int year = 0;
     int month = 0;
     int day = 0;
-    std::string name;  // the full name, UTF-8 ("平成")
+    std::string name;     // the full name, UTF-8 ("平成")
+    std::string initial;  // the English initial ("H"); empty when it is not one Latin letter
     bool operator==(const RegistryEra&) const = default;
 };
 
@@ -44,5 +46,10 @@ std::optional<RegistryEra> ParseRegistryEra(std::string_view valueName, std::str
 // era have no era; year 1 of each era is the year of its first day.
 std::vector<EraSpan> JapaneseEraSpans(const std::vector<RegistryEra>& registry,
                                       const std::vector<CalendarApiEra>& api);
+
+// The eras for reading dates written with them: the eras of JapaneseEraSpans, each with the
+// registry's initial and the Gregorian year of its first year.
+std::vector<NamedEra> JapaneseNamedEras(const std::vector<RegistryEra>& registry,
+                                        const std::vector<CalendarApiEra>& api);
 
 }  // namespace youbi

@@ -1,6 +1,7 @@
 #include "dateformat/windows_locale_name.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dateformat/locale_items.h"
 
@@ -30,7 +31,40 @@ int CalendarOfKeyword(std::string_view modifier) {
     return 0;
 }
 
+bool AllLetters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+bool IsWindowsLocaleName(std::string_view text) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto dash = text.find('-');
+        parts.push_back(text.substr(0, dash));
+        if (dash == text.npos) {
+            break;
+        }
+        text.remove_prefix(dash + 1);
+    }
+    if (parts.size() > 3 || parts[0].size() < 2 || parts[0].size() > 3 || !AllLetters(parts[0])) {
+        return false;
+    }
+    std::size_t next = 1;
+    if (next < parts.size() && parts[next].size() == 4 && AllLetters(parts[next])) {
+        ++next;
+    }
+    if (next < parts.size() && ((parts[next].size() == 2 && AllLetters(parts[next])) ||
+                                (parts[next].size() == 3 && AllDigits(parts[next])))) {
+        ++next;
+    }
+    return next == parts.size();
+}
 
 WindowsLocaleRequest WindowsLocaleName(std::string_view localeName) {
     std::string_view base = localeName;

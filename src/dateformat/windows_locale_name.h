@@ -19,4 +19,9 @@ struct WindowsLocaleRequest {
 // modifiers (@euro) are dropped. "C", "POSIX" and the empty name are US English.
 WindowsLocaleRequest WindowsLocaleName(std::string_view localeName);
 
+// A Windows locale name: a language of two or three letters, then optionally a script of four
+// letters, then optionally a territory of two letters or three digits, each after "-"
+// ("ja-JP", "ja", "sr-Latn-RS", "es-419"). Whether Windows has the locale is not asked here.
+bool IsWindowsLocaleName(std::string_view text);
+
 }  // namespace youbi

@@ -75,6 +75,10 @@ TEST_F(FormatDatesFromTest, OneLinePerDateTheTextsSeparatedByTabs) {
 }
 
 TEST_F(FormatDatesFromTest, WithoutPatternsTheFiveDefaults) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the texts of ICU's ja_JP long date; locale_source_win32_test checks the "
+                    "default texts of the Windows data";
+#endif
     const LoopRun run = Format("1980-01-01", {});
     EXPECT_EQ(run.status, kExitSuccess) << run.err;
     EXPECT_EQ(run.out,

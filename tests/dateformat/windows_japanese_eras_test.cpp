@@ -27,9 +27,11 @@ std::vector<RegistryEra> ShippedRegistry() {
 
 TEST(RegistryEraValue, ReadsDayAndFullName) {
     EXPECT_EQ(ParseRegistryEra("1989 01 08", "平成_平_Heisei_H"),
-              (RegistryEra{1989, 1, 8, "平成"}));
-    // A value with the full name alone is an era too.
-    EXPECT_EQ(ParseRegistryEra("2019 05 01", "令和"), (RegistryEra{2019, 5, 1, "令和"}));
+              (RegistryEra{1989, 1, 8, "平成", "H"}));
+    // A value with the full name alone is an era too, without an initial.
+    EXPECT_EQ(ParseRegistryEra("2019 05 01", "令和"), (RegistryEra{2019, 5, 1, "令和", ""}));
+    EXPECT_EQ(ParseRegistryEra("2019 05 01", "令和_令_Reiwa_令"),
+              (RegistryEra{2019, 5, 1, "令和", ""}));
 }
 
 TEST(RegistryEraValue, RefusesWhatIsNotADayAndName) {
@@ -93,7 +95,7 @@ TEST(JapaneseEraSpans, AnEraWithoutAFirstDayIsLeftOut) {
 TEST(JapaneseEraSpans, OrderedByDayWhateverTheRegistryOrder) {
     std::vector<RegistryEra> registry = ShippedRegistry();
     std::reverse(registry.begin(), registry.end());
-    registry.push_back({1989, 1, 8, "重複"});  // a second value for a day: the first stands
+    registry.push_back({1989, 1, 8, "重複", "J"});  // a second value for a day: the first stands
     const std::vector<EraSpan> spans = JapaneseEraSpans(registry, {});
     ASSERT_EQ(spans.size(), 5u);
     for (std::size_t i = 1; i < spans.size(); ++i) {
@@ -102,6 +104,19 @@ TEST(JapaneseEraSpans, OrderedByDayWhateverTheRegistryOrder) {
     EXPECT_EQ(spans[3].name, "平成");
     EXPECT_EQ(spans[0].firstCivilYear, 1868);
     EXPECT_EQ(spans[0].eraYearAtStart, 1);
+}
+
+TEST(JapaneseNamedEras, CarryTheInitialsAndFirstYearsForReadingDates) {
+    const std::vector<NamedEra> eras = JapaneseNamedEras(ShippedRegistry(), {{"令和", 2019}});
+    ASSERT_EQ(eras.size(), 5u);
+    const char* const names[] = {"明治", "大正", "昭和", "平成", "令和"};
+    const char* const initials[] = {"M", "T", "S", "H", "R"};
+    const int years[] = {1868, 1912, 1926, 1989, 2019};
+    for (std::size_t i = 0; i < eras.size(); ++i) {
+        EXPECT_EQ(eras[i].name, names[i]);
+        EXPECT_EQ(eras[i].initial, initials[i]);
+        EXPECT_EQ(eras[i].firstYear, years[i]);
+    }
 }
 
 }  // namespace

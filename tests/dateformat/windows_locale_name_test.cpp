@@ -35,5 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"POSIX", "en-US", 0}, NameCase{"C.UTF-8", "en-US", 0},
                       NameCase{"", "en-US", 0}));
 
+TEST(WindowsLocaleNameForm, TakesLanguageScriptAndTerritory) {
+    for (const char* name :
+         {"ja-JP", "ja", "en-US", "sr-Latn-RS", "zh-Hant-TW", "es-419", "haw-US", "uz-Cyrl"}) {
+        EXPECT_TRUE(IsWindowsLocaleName(name)) << name;
+    }
+    for (const char* name :
+         {"", "j", "ja-", "-JP", "ja_JP", "ja-JP.UTF-8", "ja-JP-x", "ja-Latn-JP-JP", "japa-JP",
+          "ja-J", "ja-4190", "ja-JP\n", "ja JP", "ja-JP;rm"}) {
+        EXPECT_FALSE(IsWindowsLocaleName(name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace youbi
