@@ -77,9 +77,7 @@ int NumberOr(const std::optional<std::string>& text, int fallback) {
     return value;
 }
 
-constexpr int LanguageChinese = 0x04;
-constexpr int LanguageJapanese = 0x11;
-constexpr int SublanguageTaiwan = 0x01;
+constexpr int kSublanguageTaiwan = 0x01;
 
 }  // namespace
 
@@ -90,7 +88,7 @@ WindowsLocaleSource::WindowsLocaleSource(std::string_view localeName) {
     known_ = ::IsValidLocaleName(name.c_str()) != FALSE;
     if (!known_) {
         items_[kCalendarType] =
-            std::to_string(request.calendarType != 0 ? request.calendarType : CalendarGregorian);
+            std::to_string(request.calendarType != 0 ? request.calendarType : kCalendarGregorian);
         return;
     }
     languageId_ = static_cast<int>(::LocaleNameToLCID(name.c_str(), 0) & 0xFFFF);
@@ -118,8 +116,8 @@ WindowsLocaleSource::WindowsLocaleSource(std::string_view localeName) {
     if (request.calendarType != 0) {
         items_[kCalendarType] = std::to_string(request.calendarType);
     }
-    const int calendarType = NumberOr(Item(kCalendarType), CalendarGregorian);
-    if (calendarType != CalendarGregorian) {
+    const int calendarType = NumberOr(Item(kCalendarType), kCalendarGregorian);
+    if (calendarType != kCalendarGregorian) {
         // The layouts of the calendar asked for; the locale's own are the Gregorian ones.
         const auto calendar = static_cast<CALID>(calendarType);
         if (auto layout = CalendarText(name, calendar, CAL_SSHORTDATE)) {
@@ -132,10 +130,10 @@ WindowsLocaleSource::WindowsLocaleSource(std::string_view localeName) {
 
     const int language = languageId_ & 0x3FF;
     const int sublanguage = languageId_ >> 10;
-    if (calendarType == CalendarJapan || language == LanguageJapanese) {
+    if (calendarType == kCalendarJapan || language == kLanguageJapanese) {
         era_ = CreateWindowsJapaneseEraCalendar(name);
-    } else if (calendarType == CalendarTaiwan ||
-               (language == LanguageChinese && sublanguage == SublanguageTaiwan)) {
+    } else if (calendarType == kCalendarTaiwan ||
+               (language == kLanguageChinese && sublanguage == kSublanguageTaiwan)) {
         era_ = CreateWindowsOneEraCalendar(name, CAL_TAIWAN, 1912);
     }
     if (era_ == nullptr) {

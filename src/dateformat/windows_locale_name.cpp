@@ -17,16 +17,16 @@ int CalendarOfKeyword(std::string_view modifier) {
     std::string_view value = modifier.substr(at + kKey.size());
     value = value.substr(0, std::min(value.find(';'), value.size()));
     if (value == "japanese") {
-        return CalendarJapan;
+        return kCalendarJapan;
     }
     if (value == "roc") {
-        return CalendarTaiwan;
+        return kCalendarTaiwan;
     }
     if (value == "dangi") {
-        return CalendarKorea;
+        return kCalendarKorea;
     }
     if (value == "gregorian") {
-        return CalendarGregorian;
+        return kCalendarGregorian;
     }
     return 0;
 }

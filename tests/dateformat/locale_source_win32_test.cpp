@@ -54,8 +54,8 @@ TEST(WindowsLocaleSourceJapanese, TheDefaultPatternsGiveTheTextsOfTheSystemsData
     const auto expected = testing::SystemDefaultPatternTextsOn19800101();
     const DateTime day = MakeDate(1980, 1, 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(FormatDatePattern(tables, DefaultPatterns[i], day), expected[i])
-            << "default pattern " << i + 1 << ": " << DefaultPatterns[i];
+        EXPECT_EQ(FormatDatePattern(tables, kDefaultPatterns[i], day), expected[i])
+            << "default pattern " << i + 1 << ": " << kDefaultPatterns[i];
     }
 }
 

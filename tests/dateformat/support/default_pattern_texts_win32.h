@@ -36,7 +36,7 @@ inline std::string JapaneseLongDateLayout() {
 inline std::array<std::string, 5> SystemDefaultPatternTextsOn19800101() {
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = DefaultPatternTextsOn19800101[i];
+        texts[i] = kDefaultPatternTextsOn19800101[i];
     }
     const std::string layout = JapaneseLongDateLayout();
     bool known = false;
