@@ -2,6 +2,7 @@
 # Installs the Debian packages that building, running and testing youbi need (only those
 # that are missing), then configures and builds the project in the given build folder.
 #   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
+#   scripts/setup.sh --packages-only       (installs and stops there)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,6 +18,7 @@ packages=(
     fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
     librsvg2-bin desktop-file-utils appstream man-db
     weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi
+    dpkg-dev debhelper fakeroot lintian debootstrap wget
 )
 
 missing=()
@@ -41,6 +43,10 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ${1:-} == --packages-only ]]; then
+    exit 0
 fi
 
 build="${1:-$root/build}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds, runs CTest (unit, widget and
-# end-to-end tests), then builds the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs it, and last cross-compiles the Windows build with
-# mingw-w64 and runs its tests under Wine.
+# Runs every test: installs what is missing, builds the program and its Debian package, runs
+# CTest (unit, widget, end-to-end and package tests), then builds the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs it, and last cross-compiles the
+# Windows build with mingw-w64 and runs its tests under Wine.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -10,6 +10,9 @@ root="$(cd "$here/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 "$here/setup.sh" "$root/build"
+# The Debian package, which the package tests check with lintian and install into a clean
+# Debian root.
+"$here/package.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "test: the same suite under AddressSanitizer and UndefinedBehaviorSanitizer"
