@@ -184,7 +184,7 @@ TEST_F(InstalledFiles, TheManualPageDescribesEveryOptionOfTheHelpText) {
         // An entry of the OPTIONS list: a tagged paragraph that starts with the option.
         const bool described = page.find(".TP\n.B " + escaped + "\n") != std::string::npos ||
                                page.find(".TP\n.BI " + escaped + " ") != std::string::npos;
-        EXPECT_TRUE(described) << "youbi-format.1 has no entry for " << it->str();
+        EXPECT_TRUE(described) << "data/man/youbi-format.1 has no OPTIONS entry for " << it->str();
     }
     EXPECT_GT(seen, 3) << "the help text names its options:\n" << help.output;
 }
