@@ -48,7 +48,7 @@ std::string Report(const CommandResult& result) {
 
 // youbi_<version>_<architecture>.deb as scripts/package.sh leaves it in the build folder.
 fs::path PackagePath() {
-    const CommandResult arch = runCommand({"dpkg", "--print-architecture"}, {});
+    const CommandResult arch = RunCommand({"dpkg", "--print-architecture"}, {});
     return fs::path(YOUBI_DEB_FOLDER) /
            ("youbi_" YOUBI_VERSION "-1_" + Trimmed(arch.output) + ".deb");
 }
@@ -63,7 +63,7 @@ TEST(DebianPackage, HasNoLintianErrorsAndDependsOnWhatTheProgramsLink) {
     const fs::path package = PackagePath();
     SKIP_WITHOUT_PACKAGE(package);
     const CommandResult lintian =
-        runCommand({"lintian", "--fail-on", "error", package.string()}, {}, 300s);
+        RunCommand({"lintian", "--fail-on", "error", package.string()}, {}, 300s);
     ASSERT_TRUE(lintian.started) << "lintian is not installed";
     EXPECT_EQ(lintian.exitCode, 0) << Report(lintian);
     EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
@@ -71,7 +71,7 @@ TEST(DebianPackage, HasNoLintianErrorsAndDependsOnWhatTheProgramsLink) {
     // The libraries come from dpkg-shlibdeps; the toolkit's platform plugin and the font are
     // loaded at run time, so the package names them itself.
     const CommandResult depends =
-        runCommand({"dpkg-deb", "--field", package.string(), "Depends"}, {});
+        RunCommand({"dpkg-deb", "--field", package.string(), "Depends"}, {});
     for (const char* needed :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libicu72",
           "libfontconfig1", "qt6-qpa-plugins", "fonts-ipafont-gothic"}) {
@@ -93,7 +93,7 @@ class CleanDebianRoot : public testing::Test {
         const char* mirror = std::getenv("YOUBI_DEBIAN_MIRROR");
         mirror_ = mirror != nullptr && *mirror != '\0' ? mirror : "http://deb.debian.org/debian";
         const CommandResult reach =
-            runCommand({"wget", "--quiet", "--spider", "--tries=1", "--timeout=15",
+            RunCommand({"wget", "--quiet", "--spider", "--tries=1", "--timeout=15",
                         mirror_ + "/dists/bookworm/Release"},
                        {}, 30s);
         if (!reach.started || reach.exitCode != 0) {
@@ -148,7 +148,7 @@ class CleanDebianRoot : public testing::Test {
     CommandResult RunInRoot(const std::vector<std::string>& command,
                             const std::vector<std::string>& environment = {},
                             std::chrono::milliseconds timeout = 60s) const {
-        return runCommand(InRoot(command, environment), {}, timeout);
+        return RunCommand(InRoot(command, environment), {}, timeout);
     }
 
     void CopyDebs(const fs::path& from, const fs::path& to) const {
@@ -169,7 +169,7 @@ class CleanDebianRoot : public testing::Test {
 };
 
 TEST_F(CleanDebianRoot, AptInstallsThePackageAndBothProgramsRun) {
-    const CommandResult bootstrap = runCommand(
+    const CommandResult bootstrap = RunCommand(
         {"debootstrap", "--variant=minbase", "--cache-dir=" + (cache_ / "debootstrap").string(),
          "bookworm", root_.string(), mirror_},
         {}, 900s);
@@ -220,21 +220,21 @@ TEST_F(CleanDebianRoot, AptInstallsThePackageAndBothProgramsRun) {
     // The test's own X server; the program in the root reaches it through the server's
     // abstract socket, which a chroot does not hide.
     Desktop desktop;
-    ASSERT_TRUE(desktop.start(artifacts_.string())) << desktop.error();
+    ASSERT_TRUE(desktop.Start(artifacts_.string())) << desktop.Error();
     ChildProcess youbi;
     const std::string log = (artifacts_ / "youbi-in-root.log").string();
-    ASSERT_TRUE(youbi.start(InRoot(exec, {"DISPLAY=" + desktop.displayName(), "LANG=ja_JP.UTF-8",
+    ASSERT_TRUE(youbi.Start(InRoot(exec, {"DISPLAY=" + desktop.DisplayName(), "LANG=ja_JP.UTF-8",
                                           "QT_QPA_PLATFORM=xcb"}),
                             {}, log))
-        << youbi.error();
-    const bool shown = Desktop::waitFor(
-        [&] { return !desktop.x().windowsNamed(kMainTitle).empty() || !youbi.running(); }, 60s);
-    EXPECT_TRUE(shown && !desktop.x().windowsNamed(kMainTitle).empty())
+        << youbi.Error();
+    const bool shown = Desktop::WaitFor(
+        [&] { return !desktop.X().WindowsNamed(kMainTitle).empty() || !youbi.Running(); }, 60s);
+    EXPECT_TRUE(shown && !desktop.X().WindowsNamed(kMainTitle).empty())
         << "no window titled " << kMainTitle << " appeared; screenshot "
-        << desktop.screenshot("package-no-window") << ", log " << log << ":\n"
+        << desktop.Screenshot("package-no-window") << ", log " << log << ":\n"
         << ReadFile(log);
-    youbi.stop();
-    desktop.stop();
+    youbi.Stop();
+    desktop.Stop();
 }
 
 }  // namespace

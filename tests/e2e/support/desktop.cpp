@@ -4,14 +4,19 @@
 
 namespace youbi::e2e {
 
-bool Desktop::Start(const std::string& artifactFolder) {
+bool Desktop::Start(const std::string& artifactFolder, const ScreenShape& shape) {
     folder_ = artifactFolder;
-    if (!display_.Start(folder_ + "/xvfb.log")) {
+    if (!display_.Start(folder_ + "/xvfb.log", shape)) {
         error_ = display_.Error();
         return false;
     }
     if (!x_.Open(display_.Name())) {
         error_ = "cannot connect to the virtual display " + display_.Name();
+        return false;
+    }
+    if (shape.dotsPerInch != 96 &&
+        !x_.SetResources("Xft.dpi:\t" + std::to_string(shape.dotsPerInch) + "\n")) {
+        error_ = "cannot set the X resources of " + display_.Name();
         return false;
     }
     return true;

@@ -14,8 +14,10 @@ namespace youbi::e2e {
 
 class Desktop {
   public:
-    // Starts the server; the folder receives its log, screenshots and program logs.
-    bool Start(const std::string& artifactFolder);
+    // Starts the server; the folder receives its log, screenshots and program logs. A screen
+    // of more than 96 pixels per inch also says so in the X resources (Xft.dpi), as desktops
+    // do, since that is where the toolkit takes its scale from.
+    bool Start(const std::string& artifactFolder, const ScreenShape& shape = {});
     void Stop();
 
     const std::string& Error() const { return error_; }

@@ -8,16 +8,18 @@
 
 namespace youbi::e2e {
 
-bool VirtualDisplay::Start(const std::string& logPath) {
+bool VirtualDisplay::Start(const std::string& logPath, const ScreenShape& shape) {
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0) {
         error_ = "cannot create a pipe for Xvfb";
         return false;
     }
-    const std::vector<std::string> argv = {"Xvfb",    "-displayfd", std::to_string(numberPipe[1]),
-                                           "-screen", "0",          "1024x768x24",
-                                           "-dpi",    "96",         "-nolisten",
-                                           "tcp",     "-br",        "-noreset"};
+    const std::string size =
+        std::to_string(shape.width) + "x" + std::to_string(shape.height) + "x24";
+    const std::vector<std::string> argv = {
+        "Xvfb", "-displayfd", std::to_string(numberPipe[1]),     "-screen",   "0",
+        size,   "-dpi",       std::to_string(shape.dotsPerInch), "-nolisten", "tcp",
+        "-br",  "-noreset"};
     if (!server_.Start(argv, {}, logPath, numberPipe[1])) {
         error_ = "cannot start Xvfb: " + server_.Error();
         close(numberPipe[0]);

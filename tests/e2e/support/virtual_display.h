@@ -8,10 +8,17 @@
 
 namespace youbi::e2e {
 
+// 1024 × 768 at 96 pixels per inch unless a test asks for another screen.
+struct ScreenShape {
+    int width = 1024;
+    int height = 768;
+    int dotsPerInch = 96;
+};
+
 class VirtualDisplay {
   public:
-    // 1024 × 768 at 24 bits and 96 pixels per inch, a black root, no TCP.
-    bool Start(const std::string& logPath);
+    // A screen of 24 bits, a black root, no TCP.
+    bool Start(const std::string& logPath, const ScreenShape& shape = {});
     void Stop() { server_.Stop(); }
 
     // ":N", valid after a successful start().

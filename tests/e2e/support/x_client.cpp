@@ -70,6 +70,17 @@ bool Image::Save(const std::string& path) const {
     return std::fclose(file) == 0;
 }
 
+bool XClient::SetResources(const std::string& text) {
+    if (display_ == nullptr) {
+        return false;
+    }
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+    XSync(display_, False);
+    return true;
+}
+
 XClient::~XClient() {
     Close();
 }

@@ -85,6 +85,9 @@ class XClient {
     // _NET_WM_PID of the window, 0 when it has none.
     pid_t ProcessOf(Window window);
 
+    // The screen's X resources (RESOURCE_MANAGER of the root window), as xrdb sets them.
+    bool SetResources(const std::string& text);
+
     Image Grab(Window window);
     Image GrabScreen() { return Grab(DefaultRootWindow(display_)); }
 
