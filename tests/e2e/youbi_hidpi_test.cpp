@@ -72,7 +72,7 @@ std::vector<Run> Runs(const Image& image, bool alongRow, int fixed, int from, in
                       const std::function<bool(Rgb)>& is) {
     std::vector<Run> runs;
     for (int i = from; i < to; ++i) {
-        const Rgb pixel = alongRow ? image.at(i, fixed) : image.at(fixed, i);
+        const Rgb pixel = alongRow ? image.At(i, fixed) : image.At(fixed, i);
         if (is(pixel)) {
             if (runs.empty() || runs.back().start + runs.back().length != i) {
                 runs.push_back({i, 0});
@@ -88,8 +88,8 @@ std::vector<Run> Runs(const Image& image, bool alongRow, int fixed, int from, in
 // header and then the border). Returns the runs in order, each a line or a line pair.
 std::vector<Run> GridLinesThrough(const Image& image, bool alongRow, int fixed, int inside,
                                   int blackRunsBefore, int blackRunsAfter) {
-    const int end = alongRow ? image.width() : image.height();
-    auto at = [&](int i) { return alongRow ? image.at(i, fixed) : image.at(fixed, i); };
+    const int end = alongRow ? image.Width() : image.Height();
+    auto at = [&](int i) { return alongRow ? image.At(i, fixed) : image.At(fixed, i); };
     int first = inside;
     for (int blacks = 0; first > 0 && blacks < blackRunsBefore;) {
         --first;
@@ -117,7 +117,7 @@ std::vector<Box> InkBands(const Image& image, const Box& area, bool rows, int ga
     for (int i = 0; i < count; ++i) {
         const Box line =
             rows ? Box{area.x, area.y + i, area.width, 1} : Box{area.x + i, area.y, 1, area.height};
-        const bool inked = image.count(line, IsInk) > 0;
+        const bool inked = image.Count(line, IsInk) > 0;
         if (inked) {
             if (open && empty >= gap) {
                 bands.push_back(*open);
@@ -144,7 +144,7 @@ std::vector<Box> InkBands(const Image& image, const Box& area, bool rows, int ga
         int high = -1;
         for (int y = band.y; y < band.y + band.height; ++y) {
             for (int x = band.x; x < band.x + band.width; ++x) {
-                if (IsInk(image.at(x, y))) {
+                if (IsInk(image.At(x, y))) {
                     low = std::min(low, rows ? x : y);
                     high = std::max(high, rows ? x : y);
                 }
@@ -164,11 +164,11 @@ std::vector<Box> InkBands(const Image& image, const Box& area, bool rows, int ga
 // Sky-blue areas, told apart by the columns between them that have none.
 std::vector<Box> SelectedCells(const Image& image) {
     std::vector<Box> cells;
-    const Box whole{0, 0, image.width(), image.height()};
+    const Box whole{0, 0, image.Width(), image.Height()};
     std::optional<Box> open;
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < image.Width(); ++x) {
         const bool blue =
-            image.count({x, 0, 1, image.height()}, [](Rgb p) { return p == kSkyBlue; }) > 0;
+            image.Count({x, 0, 1, image.Height()}, [](Rgb p) { return p == kSkyBlue; }) > 0;
         if (blue && !open) {
             open = Box{x, 0, 1, 0};
         } else if (blue) {
@@ -184,8 +184,8 @@ std::vector<Box> SelectedCells(const Image& image) {
     for (Box& cell : cells) {
         int top = whole.height;
         int bottom = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.count({cell.x, y, cell.width, 1}, [](Rgb p) { return p == kSkyBlue; }) > 0) {
+        for (int y = 0; y < image.Height(); ++y) {
+            if (image.Count({cell.x, y, cell.width, 1}, [](Rgb p) { return p == kSkyBlue; }) > 0) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
@@ -202,8 +202,8 @@ double SolidShare(const Image& image, const std::vector<Box>& boxes) {
     int ink = 0;
     int solid = 0;
     for (const Box& box : boxes) {
-        ink += image.count(box, IsInk);
-        solid += image.count(box, IsSolidInk);
+        ink += image.Count(box, IsInk);
+        solid += image.Count(box, IsSolidInk);
     }
     return ink == 0 ? 0.0 : static_cast<double>(solid) / ink;
 }
@@ -235,7 +235,7 @@ struct Features {
     void AddLines(const std::string& name, const Image& image, bool alongRow, int fixed,
                   const std::vector<Run>& runs) {
         counts[name] = static_cast<int>(runs.size());
-        auto at = [&](int i) { return alongRow ? image.at(i, fixed) : image.at(fixed, i); };
+        auto at = [&](int i) { return alongRow ? image.At(i, fixed) : image.At(fixed, i); };
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const std::string line = name + "[" + std::to_string(i) + "]";
             positions[line] = runs[i].centre();
@@ -303,7 +303,7 @@ class ScaledYoubi {
             return false;
         }
         // The first frame is there once the selected cell is painted.
-        if (!Desktop::WaitFor([&] { return !Grab().BoundsOf(kSkyBlue).empty(); })) {
+        if (!Desktop::WaitFor([&] { return !Grab().BoundsOf(kSkyBlue).Empty(); })) {
             error = "the first frame was not painted" + Where("first-frame");
             return false;
         }
@@ -363,10 +363,10 @@ struct DayPage {
 DayPage MeasureDayPage(const Image& image) {
     DayPage page;
     Features& f = page.features;
-    f.AddBox("window", {0, 0, image.width(), image.height()});
+    f.AddBox("window", {0, 0, image.Width(), image.Height()});
     page.selection = image.BoundsOf(kSkyBlue);
     f.AddBox("calendar.selection", page.selection);
-    if (page.selection.empty()) {
+    if (page.selection.Empty()) {
         return page;
     }
     // Along the top pixel row of the selected cell: the border, the silver lines, the border.
@@ -385,11 +385,11 @@ DayPage MeasureDayPage(const Image& image) {
     const int gridBottom = rows.back().start + rows.back().length;
     // The five date labels below the calendar, one band of text each.
     const std::vector<Box> labels = InkBands(
-        image, {0, gridBottom + 1, image.width(), image.height() - gridBottom - 1}, true, 1);
+        image, {0, gridBottom + 1, image.Width(), image.Height() - gridBottom - 1}, true, 1);
     f.AddBoxes("labels", labels);
     f.solidShares["labels"] = SolidShare(image, labels);
     // The tab captions above the page.
-    page.tabRow = {0, 0, image.width(), std::max(0, gridTop - 2)};
+    page.tabRow = {0, 0, image.Width(), std::max(0, gridTop - 2)};
     page.tabs = InkBands(image, page.tabRow, false, 6);
     f.AddBoxes("tabs", page.tabs);
     return page;
@@ -411,7 +411,7 @@ Features MeasureYearMonthPage(const Image& image) {
 
 Features MeasureTexts(const Image& image, const Box& area) {
     Features f;
-    f.AddBox("window", {0, 0, image.width(), image.height()});
+    f.AddBox("window", {0, 0, image.Width(), image.Height()});
     const std::vector<Box> lines = InkBands(image, area, true, 1);
     f.AddBoxes("texts", lines);
     f.solidShares["texts"] = SolidShare(image, lines);
@@ -419,13 +419,13 @@ Features MeasureTexts(const Image& image, const Box& area) {
 }
 
 Features MeasureInformationWindow(const Image& image) {
-    Features f = MeasureTexts(image, {0, 0, image.width(), image.height()});
+    Features f = MeasureTexts(image, {0, 0, image.Width(), image.Height()});
     const Box band = image.BoundsOf(kIconBand);
     f.AddBox("icon.band", band);
     // The icon's Sunday squares: pure red only where the picture has the pixels of the
     // device, not where a smaller picture was blown up.
     const Box icon{band.x - 4, band.y - 4, band.width + 8, band.width + 8};
-    f.solidShares["icon.sundayPixels"] = image.count(icon, [](Rgb p) { return p == kIconSunday; });
+    f.solidShares["icon.sundayPixels"] = image.Count(icon, [](Rgb p) { return p == kIconSunday; });
     return f;
 }
 
@@ -453,7 +453,7 @@ Screens Measure(const Scale& scale, const DayPage* reference) {
     }
     screens.day = MeasureDayPage(youbi.Grab());
     const DayPage& layout = reference != nullptr ? *reference : screens.day;
-    if (layout.selection.empty() || layout.tabs.size() != 3) {
+    if (layout.selection.Empty() || layout.tabs.size() != 3) {
         screens.failure = "the DAY page shows no selection or not three tabs" + youbi.Where("day");
         return screens;
     }
@@ -473,14 +473,14 @@ Screens Measure(const Scale& scale, const DayPage* reference) {
     // CONFIG: its tab caption, the last of the three.
     const Box& config = layout.tabs[2];
     if (!youbi.Click(config.x + config.width / 2.0, config.y + config.height / 2.0) ||
-        !Desktop::WaitFor([&] { return youbi.Grab().BoundsOf(kSkyBlue).empty(); }, 5s)) {
+        !Desktop::WaitFor([&] { return youbi.Grab().BoundsOf(kSkyBlue).Empty(); }, 5s)) {
         screens.failure = "the CONFIG tab did not open its page" + youbi.Where("config");
         return screens;
     }
     const Image configImage = youbi.Grab();
     const int pageTop = static_cast<int>(std::lround(layout.tabRow.height * scale.factor));
     screens.config = MeasureTexts(
-        configImage, {0, pageTop, configImage.width(), configImage.height() - pageTop});
+        configImage, {0, pageTop, configImage.Width(), configImage.Height() - pageTop});
 
     // "Version" is 75 × 25 at the page's (144, 200); the page starts one pixel left of the
     // calendar's first cell and 20 above it.
@@ -496,7 +496,7 @@ Screens Measure(const Scale& scale, const DayPage* reference) {
     Image infoImage;
     Desktop::WaitFor([&] {
         infoImage = youbi.Grab(information);
-        return !infoImage.empty() && !infoImage.BoundsOf(kIconBand).empty();
+        return !infoImage.Empty() && !infoImage.BoundsOf(kIconBand).Empty();
     });
     screens.information = MeasureInformationWindow(infoImage);
     return screens;
