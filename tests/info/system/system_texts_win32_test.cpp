@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "info/system/executable_path.h"
 #include "info/system/memory_texts.h"
 #include "info/system/os_description.h"
 #include "info/system/path_rules.h"
@@ -63,6 +64,13 @@ TEST(WindowsMemoryText, CountsAreTheSystemsIn64Bits) {
     GetMemoryTexts(line);
     EXPECT_EQ(line.rfind("free physical memory:", 0), 0u) << line;
     EXPECT_EQ(line.substr(line.size() - 2), "KB") << line;
+}
+
+TEST(WindowsExecutablePath, IsTheModulesPathInUtf8) {
+    const std::string path = RunningExecutablePath();
+    EXPECT_EQ(path, Utf8FromWide(OwnPathWide()));
+    EXPECT_EQ(FileNamePart(path), "system_texts_win32_test.exe");
+    EXPECT_EQ(path.substr(1, 2), ":\\") << path;
 }
 
 TEST(WindowsVersionText, ReadsTheProgramsOwnResource) {
