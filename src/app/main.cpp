@@ -7,6 +7,7 @@
 
 #include "app/display_check.h"
 #include "app/font_config_preload.h"
+#include "app/malloc_arenas.h"
 #include "app/toolkit_teardown.h"
 #include "app/unanswered_bus_guard.h"
 #include "dateformat/date_locale.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    youbi::UseOneHeapForAllThreads();
     youbi::UnansweredBusGuard buses;
     youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();

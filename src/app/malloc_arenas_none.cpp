@@ -1,0 +1,7 @@
+#include "app/malloc_arenas.h"
+
+namespace youbi {
+
+void UseOneHeapForAllThreads() {}
+
+}  // namespace youbi
