@@ -11,6 +11,10 @@ struct Rgb {
     int blue;   // 0..255
 };
 
+// An sRGB channel of 0..255 as linear light: with v = channel / 255, v / 12.92 up to
+// v = 0.04045, else ((v + 0.055) / 1.055) ^ 2.4.
+double LinearSrgbChannel(int channel);
+
 double RelativeLuminance(Rgb colour);
 double ContrastRatio(Rgb first, Rgb second);
 

@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace youbi {
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kSkyBlue{166, 202, 240};
+
+TEST(LinearSrgbChannel, EveryChannelIsTheFormulasValueExactly) {
+    for (int channel = 0; channel <= 255; ++channel) {
+        const double value = channel / 255.0;
+        const double expected =
+            value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        EXPECT_EQ(LinearSrgbChannel(channel), expected) << channel;
+    }
+}
 
 TEST(ContrastRatio, TheGuidelinesFigures) {
     EXPECT_DOUBLE_EQ(ContrastRatio(kBlack, kWhite), 21.0);
