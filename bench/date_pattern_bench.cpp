@@ -2,7 +2,9 @@
 // strftime, ICU's SimpleDateFormat and a hand-written writer of the same digits and names,
 // the floor of what any formatter can do. The formatter is measured three ways: writing a
 // pattern compiled beforehand (youbi_write, what the window does on a date change), compiling
-// alone (youbi_compile) and both in one call (youbi_buffer, youbi_string). Every row reports
+// alone (youbi_compile), both in one call (youbi_buffer, youbi_string, which find the pattern
+// compiled by their previous call in the formatter's cache) and both explicitly each time
+// (youbi_compile_write, the one call for a pattern not yet kept). Every row reports
 // heap allocations per call; a second mode counts instructions per call (see
 // CountInstructions).
 #include <benchmark/benchmark.h>
@@ -125,6 +127,19 @@ void YoubiWrite(benchmark::State& state, const PatternRow& row, const DateLocale
         AllocationsPerCall counter(state);
         for (auto _ : state) {
             Keep(WritePattern(compiled, kValue, buffer));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetLabel(std::string(buffer.Text()));
+}
+
+void YoubiCompileWrite(benchmark::State& state, const PatternRow& row,
+                       const DateLocaleTables& tables) {
+    FormatBuffer buffer;
+    {
+        AllocationsPerCall counter(state);
+        for (auto _ : state) {
+            Keep(WritePattern(CompilePattern(row.pattern, tables), kValue, buffer));
             benchmark::ClobberMemory();
         }
     }
@@ -376,6 +391,13 @@ constexpr int kCountedCalls = 10'000;
     }
 }
 
+[[gnu::noinline]] void CountedYoubiCompileWrite(const PatternRow& row, FormatBuffer& buffer) {
+    for (int i = 0; i < kCountedCalls; ++i) {
+        Keep(WritePattern(CompilePattern(row.pattern, HandBuilt()), kValue, buffer));
+        benchmark::ClobberMemory();
+    }
+}
+
 [[gnu::noinline]] void CountedYoubiString(const PatternRow& row) {
     for (int i = 0; i < kCountedCalls; ++i) {
         const std::string text = FormatDatePattern(HandBuilt(), row.pattern, kValue);
@@ -412,6 +434,7 @@ int CountInstructions(std::string_view rowName) {
         CountedYoubiBuffer(row, buffer);
         CountedYoubiWrite(CompilePattern(row.pattern, HandBuilt()), buffer);
         CountedYoubiCompile(row);
+        CountedYoubiCompileWrite(row, buffer);
         CountedYoubiString(row);
         CountedStrftime(row, tm);
         CountedFloor(i);
@@ -431,6 +454,8 @@ void RegisterAll() {
                                      HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_compile").c_str(), YoubiCompile, row,
                                      HandBuilt());
+        benchmark::RegisterBenchmark((prefix + "youbi_compile_write").c_str(), YoubiCompileWrite,
+                                     row, HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_string").c_str(), YoubiString, row,
                                      HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_buffer").c_str(), YoubiBuffer, row,

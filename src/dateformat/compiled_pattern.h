@@ -68,6 +68,9 @@ class CompiledPattern {
     const CodePage& Page() const { return page_; }
     const InlineVector<PatternStep, 24>& Steps() const { return steps_; }
     const char* Text() const { return text_.Data(); }
+    // Whether compiling took a layout of the tables (c, ddddd, dddddd, t, tt): if not, the
+    // layouts may change without changing the steps.
+    bool ReadsLayouts() const { return readsLayouts_; }
 
   private:
     friend class ProgramSink;
@@ -76,6 +79,7 @@ class CompiledPattern {
     CodePage page_;
     InlineVector<PatternStep, 24> steps_;
     InlineVector<char, 160> text_;  // the literals' converted text, one after the other
+    bool readsLayouts_ = false;
 };
 
 }  // namespace youbi

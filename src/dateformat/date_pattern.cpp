@@ -1,20 +1,15 @@
 #include "dateformat/date_pattern.h"
 
-#include "dateformat/code_page.h"
-#include "dateformat/pattern_compiler.h"
-#include "dateformat/pattern_writer.h"
+#include "dateformat/compiled_pattern_cache.h"
 
 namespace youbi {
 
-// A pattern used once is written as the compiler reads it: each step goes straight to the
-// writer instead of into a CompiledPattern.
+// The one-call operations compile through the thread's cache of recent patterns, so that a
+// pattern formatted again and again (a grid of cells, a loop over dates) is compiled once.
 std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
                                   DateTime value, FormatBuffer& out) {
-    const CodePage page(tables.AnsiCodePage);
-    DirectSink sink(tables, page, value, out);
-    CompilePatternInto(pattern, tables, page, sink);
-    sink.Finish();
-    return out.size;
+    thread_local CompiledPatternCache cache;
+    return WritePattern(cache.Get(pattern, tables), value, out);
 }
 
 std::string FormatDatePattern(const DateLocaleTables& tables, std::string_view pattern,

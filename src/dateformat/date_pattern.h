@@ -62,7 +62,9 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
 
 std::string WritePattern(const CompiledPattern& compiled, DateTime value);
 
-// Compiles and writes in one call.
+// Compiles and writes in one call. The compiled pattern is kept in the thread's cache of
+// recent patterns (compiled_pattern_cache.h), so that the same pattern with the same tables
+// again is only written; compiling a pattern that is not kept may allocate.
 std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
                                   DateTime value, FormatBuffer& out);
 

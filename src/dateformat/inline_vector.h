@@ -42,6 +42,9 @@ class InlineVector {
     const T* begin() const { return data_; }
     const T* end() const { return data_ + size_; }
 
+    // Keeps the room it has, inline or on the heap.
+    void Clear() { size_ = 0; }
+
     void PushBack(const T& item) {
         if (size_ == capacity_) {
             Grow(size_ + 1);

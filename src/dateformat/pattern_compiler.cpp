@@ -6,7 +6,6 @@
 
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/date_pattern.h"
-#include "dateformat/pattern_writer.h"
 
 namespace youbi {
 
@@ -15,7 +14,6 @@ namespace {
 // The pattern itself is level 1 and a layout it expands level 2; a layout token inside a
 // layout would be level 3 and gives nothing, which also ends any self-reference.
 constexpr int kMaxDepth = 2;
-
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD, written for an invalid byte
 
@@ -97,7 +95,8 @@ struct AFamilyRead {
 // appear, which bounds the text a compiled pattern holds.
 class ProgramSink {
   public:
-    explicit ProgramSink(CompiledPattern& out) : steps_(out.steps_), text_(out.text_) {}
+    explicit ProgramSink(CompiledPattern& out)
+        : steps_(out.steps_), text_(out.text_), readsLayouts_(out.readsLayouts_) {}
 
     bool Done() const { return certain_ >= kMaxFormatBytes; }
 
@@ -164,9 +163,11 @@ class ProgramSink {
         joinFrom_ = steps_.Size();
     }
 
+    void LayoutRead() { readsLayouts_ = true; }
+
   private:
     // A new step, or the short literal just before, which then writes the step after its
-    // text: with the word copy of short literals (PatternOutput) it took Edit1's write from
+    // text: with the word copy of short literals (PutShortLiteral) it took Edit1's write from
     // 453 to 425 instructions.
     PatternStep& AddStep(StepKind kind) {
         if (steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
@@ -180,6 +181,7 @@ class ProgramSink {
 
     InlineVector<PatternStep, 24>& steps_;
     InlineVector<char, 160>& text_;
+    bool& readsLayouts_;
     std::size_t certain_ = 0;
     std::size_t certainBeforeSkip_ = 0;
     std::size_t skip_ = 0;
@@ -216,8 +218,10 @@ class PatternCompiler {
     std::size_t Quoted(std::string_view rest, char quote);
     std::size_t NonAscii(std::string_view text, bool& dropped);
 
-    // A layout of the tables as a nested level, when the nesting allows another.
+    // A layout of the tables as a nested level, when the nesting allows another. Every
+    // layout that the compiler reads comes through here.
     void Layout(std::string_view layout, int depth) {
+        sink_.LayoutRead();
         if (depth < kMaxDepth) {
             CompileLevel(layout, depth + 1);
         }
@@ -559,8 +563,6 @@ void CompilePatternInto(std::string_view pattern, const DateLocaleTables& tables
     PatternCompiler<Sink>(tables, page, sink).Compile(pattern);
 }
 
-template void CompilePatternInto<DirectSink>(std::string_view, const DateLocaleTables&,
-                                             const CodePage&, DirectSink&);
 template void CompilePatternInto<ProgramSink>(std::string_view, const DateLocaleTables&,
                                               const CodePage&, ProgramSink&);
 

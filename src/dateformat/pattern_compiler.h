@@ -1,6 +1,6 @@
 // The reading half of the formatter: every rule of the pattern language, applied once to a
-// pattern, handing what it finds to a sink as steps. CompilePattern's sink stores them;
-// FormatDatePattern's sink (DirectSink, pattern_writer.h) writes them at once.
+// pattern, handing what it finds to a sink as steps. CompilePattern's sink (ProgramSink)
+// stores them in a CompiledPattern.
 //
 // A sink has:
 //   bool Done() const;  // nothing the compiler finds from now on can reach the output
@@ -10,6 +10,7 @@
 //   void HalfDayLetters(const char* morning, const char* afternoon, std::size_t size);
 //   void BeginUnlessTimeOfDay();  // what follows up to the End is left out at midnight
 //   void EndUnlessTimeOfDay();
+//   void LayoutRead();  // a layout of the tables is expanded, or would be but for the depth
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,6 @@
 
 namespace youbi {
 
-class DirectSink;
 class ProgramSink;
 
 // `page` is tables.AnsiCodePage, looked up by the caller.
@@ -27,8 +27,6 @@ template <typename Sink>
 void CompilePatternInto(std::string_view pattern, const DateLocaleTables& tables,
                         const CodePage& page, Sink& sink);
 
-extern template void CompilePatternInto<DirectSink>(std::string_view, const DateLocaleTables&,
-                                                    const CodePage&, DirectSink&);
 extern template void CompilePatternInto<ProgramSink>(std::string_view, const DateLocaleTables&,
                                                      const CodePage&, ProgramSink&);
 

@@ -1,10 +1,14 @@
 // WritePattern: follows the steps of a compiled pattern for one date-time. It decides
-// nothing about the pattern: it decodes the fields, asks the era calendar and writes within
-// the limit.
-#include "dateformat/pattern_writer.h"
-
+// nothing about the pattern: it decodes the date-time, asks the era calendar and writes
+// within the limit. The output cursor stays in locals of the one loop; every piece is written
+// by a small function of pattern_output.h that takes the cursor and returns it advanced.
 #include <cmath>
 #include <string>
+
+#include "calendar/date_decode.h"
+#include "dateformat/compiled_pattern.h"
+#include "dateformat/date_pattern.h"
+#include "dateformat/pattern_output.h"
 
 namespace youbi {
 namespace {
@@ -13,6 +17,36 @@ namespace {
 constexpr double kSplittableDays = 1e11;
 
 constexpr std::string_view kJapaneseFirstYear = "元";
+
+// The date and weekday of a date-time, decoded once, and its millisecond of the day, from
+// which each time step takes its own field. A date-time that the date layer cannot split
+// (NaN, infinite, beyond about 1e11 days) has every field zero and weekday 0, whose names
+// are empty.
+struct Fields {
+    CivilDate date;
+    unsigned weekday;
+    unsigned millisecond;  // of the day
+};
+
+Fields FieldsOfSplit(const DayAndMillisecond& split) {
+    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
+            static_cast<unsigned>(split.millisecond)};
+}
+
+Fields DecodeFields(DateTime value) {
+    DayAndMillisecond split;
+    if (TrySplitMilliseconds(value, split)) {
+        return FieldsOfSplit(split);
+    }
+    if (std::isfinite(value) && std::fabs(value) < kSplittableDays) {
+        return FieldsOfSplit(SplitMilliseconds(value));
+    }
+    return {{0, 0, 0}, 0, 0};
+}
+
+constexpr unsigned kMillisecondsPerHour = 3'600'000;
+constexpr unsigned kMillisecondsPerMinute = 60'000;
+constexpr unsigned kMillisecondsPerSecond = 1'000;
 
 // The era name for count 1 on a Traditional Chinese locale: the last two of exactly four
 // characters ("中華民國" gives "民國"); any other name whole.
@@ -28,47 +62,13 @@ std::string_view LastTwoOfFourChars(std::string_view name) {
     return chars == 4 ? name.substr(starts[2]) : name;
 }
 
-}  // namespace
-
-void DateTimeFields::Split() {
-    if (TrySplitMilliseconds(value_, split_)) {
-        splittable_ = true;
-    } else if (std::isfinite(value_) && std::fabs(value_) < kSplittableDays) {
-        split_ = SplitMilliseconds(value_);
-        splittable_ = true;
-    }
-    haveSplit_ = true;
-}
-
-void DateTimeFields::DecodeDate() {
-    if (!haveSplit_) {
-        Split();
-    }
-    if (splittable_) {
-        date_ = DateOfDayNumber(split_.dayNumber);
-        weekday_ = WeekdayOfDayNumber(split_.dayNumber);
-    } else {
-        date_ = {0, 0, 0};
-        weekday_ = 0;
-    }
-    haveDate_ = true;
-}
-
-void DateTimeFields::DecodeTime() {
-    if (!haveSplit_) {
-        Split();
-    }
-    time_ = splittable_ ? TimeOfMillisecond(split_.millisecond) : TimeOfDay{0, 0, 0, 0};
-    haveTime_ = true;
-}
-
-void StepWriter::EraName(StepKind kind) {
-    const EraCalendar* era = tables_.Era.get();
-    const CivilDate& date = fields_.Date();
+OutputCursor PutEraName(OutputCursor out, StepKind kind, const CompiledPattern& compiled,
+                        const CivilDate& date, std::size_t& lost) {
+    const EraCalendar* era = compiled.Tables().Era.get();
     // Short era names fit the string's own storage, so asking costs no allocation here.
     std::string name;
     if (era == nullptr || date.year == 0 || !era->EraName(date.year, date.month, date.day, name)) {
-        return;
+        return out;
     }
     std::string_view shown = name;
     if (kind == StepKind::EraNameFirstChar && !shown.empty()) {
@@ -76,33 +76,118 @@ void StepWriter::EraName(StepKind kind) {
     } else if (kind == StepKind::EraNameLastTwoOfFour) {
         shown = LastTwoOfFourChars(shown);
     }
-    out_.PutText(shown);
+    return PutText(out, shown, compiled.Page(), lost);
 }
 
-void StepWriter::EraYear(StepKind kind, int digits) {
-    const EraCalendar* era = tables_.Era.get();
-    const CivilDate& date = fields_.Date();
+OutputCursor PutEraYear(OutputCursor out, StepKind kind, int digits,
+                        const CompiledPattern& compiled, const CivilDate& date, std::size_t& lost) {
+    const EraCalendar* era = compiled.Tables().Era.get();
     int year = 0;
     if (era == nullptr || date.year == 0 || !era->EraYear(date.year, date.month, date.day, year)) {
-        return;
+        return out;
     }
     if (kind == StepKind::EraYearJapaneseLong && year == 1) {
-        out_.PutText(kJapaneseFirstYear);
-        return;
+        return PutText(out, kJapaneseFirstYear, compiled.Page(), lost);
     }
-    out_.PutSignedNumber(year, digits);
+    return PutSignedNumber(out, year, digits);
 }
 
-std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& out) {
-    StepWriter writer(compiled.Tables(), compiled.Page(), value, out);
+}  // namespace
+
+std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& buffer) {
+    const DateLocaleTables& tables = compiled.Tables();
+    const CodePage& page = compiled.Page();
+    const Fields fields = DecodeFields(value);
+    const CivilDate& date = fields.date;
+    const unsigned ms = fields.millisecond;
+    const unsigned hour = ms / kMillisecondsPerHour;
     const char* const text = compiled.Text();
-    // Every step copes with a full output itself, so the walk does not ask.
-    const PatternStep* const end = compiled.Steps().end();
-    for (const PatternStep* step = compiled.Steps().begin(); step < end; ++step) {
-        step += writer.Write(*step, text);
+    OutputCursor out{buffer.data.data(), kMaxFormatBytes};
+    std::size_t lost = 0;
+    // Every piece copes with a full output itself, so the walk does not ask.
+    const PatternStep* const last = compiled.Steps().end();
+    for (const PatternStep* step = compiled.Steps().begin(); step < last; ++step) {
+        if (step->size - 1u < sizeof step->text) {
+            out = PutShortLiteral(out, step->text, step->size, step->codePageBytes, step->charBytes,
+                                  step->charWidth, lost);
+        }
+        switch (step->kind) {
+            case StepKind::Literal:
+                if (step->size > sizeof step->text) {
+                    out = PutLiteral(out, text + step->offset, step->size, step->codePageBytes,
+                                     step->charBytes, step->charWidth, lost);
+                }
+                break;
+            case StepKind::HalfDayLetters: {
+                // The morning form, then the afternoon form, `digits` letters each.
+                const char* letters = text + step->offset + (hour < 12 ? 0 : step->digits);
+                out = PutLiteral(out, letters, step->digits, step->digits, 1, 1, lost);
+                break;
+            }
+            case StepKind::SkipUnlessTimeOfDay:
+                // Hour, minute and second all zero.
+                if (ms < kMillisecondsPerSecond) {
+                    step += step->skip;
+                }
+                break;
+            case StepKind::TwoDigitYear:
+                out = PutNumber(out, date.year % 100u, 2);
+                break;
+            case StepKind::Year:
+                out = PutNumber(out, date.year, step->digits);
+                break;
+            case StepKind::Month:
+                out = PutNumber(out, date.month, step->digits);
+                break;
+            case StepKind::Day:
+                out = PutNumber(out, date.day, step->digits);
+                break;
+            case StepKind::Hour:
+                out = PutNumber(out, hour, step->digits);
+                break;
+            case StepKind::TwelveHour:
+                out = PutNumber(out, hour % 12 == 0 ? 12 : hour % 12, step->digits);
+                break;
+            case StepKind::Minute:
+                out = PutNumber(out, ms / kMillisecondsPerMinute % 60, step->digits);
+                break;
+            case StepKind::Second:
+                out = PutNumber(out, ms % kMillisecondsPerMinute / kMillisecondsPerSecond,
+                                step->digits);
+                break;
+            case StepKind::Millisecond:
+                out = PutNumber(out, ms % kMillisecondsPerSecond, step->digits);
+                break;
+            case StepKind::ShortDayName:
+                out = PutText(out, tables.ShortWeekdayNames[fields.weekday], page, lost);
+                break;
+            case StepKind::LongDayName:
+                out = PutText(out, tables.LongWeekdayNames[fields.weekday], page, lost);
+                break;
+            case StepKind::AbbrevMonthName:
+                out = PutText(out, tables.AbbrevMonthNames[date.month], page, lost);
+                break;
+            case StepKind::FullMonthName:
+                out = PutText(out, tables.FullMonthNames[date.month], page, lost);
+                break;
+            case StepKind::HalfDayText:
+                out = PutText(out, hour < 12 ? tables.AmText : tables.PmText, page, lost);
+                break;
+            case StepKind::EraName:
+            case StepKind::EraNameFirstChar:
+            case StepKind::EraNameLastTwoOfFour:
+                out = PutEraName(out, step->kind, compiled, date, lost);
+                break;
+            case StepKind::EraYear:
+            case StepKind::EraYearJapaneseLong:
+                out = PutEraYear(out, step->kind, step->digits, compiled, date, lost);
+                break;
+        }
     }
-    writer.Finish();
-    return out.size;
+    *out.at = u8'\0';
+    buffer.size = static_cast<std::size_t>(out.at - buffer.data.data());
+    buffer.codePageBytes = kMaxFormatBytes - out.room - lost;
+    return buffer.size;
 }
 
 std::string WritePattern(const CompiledPattern& compiled, DateTime value) {
