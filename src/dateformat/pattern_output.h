@@ -65,6 +65,28 @@ inline OutputCursor PutNumber(OutputCursor out, unsigned value, int minDigits) {
     return PutAnyNumber(out, value, minDigits);
 }
 
+// A field below 100 (month, day, hour, minute, second, year of the century) with one or two
+// digits at least.
+inline OutputCursor PutSmallNumber(OutputCursor out, unsigned value, int minDigits) {
+    if (out.room < 2) {
+        return PutAnyNumber(out, value, minDigits);
+    }
+    if (value >= 10 || minDigits == 2) {
+        return {pattern_output_detail::PutPair(out.at, value), out.room - 2};
+    }
+    *out.at = static_cast<char8_t>(u8'0' + value);
+    return {out.at + 1, out.room - 1};
+}
+
+// A year below 10'000 in four digits at least.
+inline OutputCursor PutYear(OutputCursor out, unsigned value) {
+    using pattern_output_detail::PutPair;
+    if (out.room < 4) {
+        return PutAnyNumber(out, value, 4);
+    }
+    return {PutPair(PutPair(out.at, value / 100), value % 100), out.room - 4};
+}
+
 inline OutputCursor PutSignedNumber(OutputCursor out, int value, int minDigits) {
     if (value >= 0) {
         return PutNumber(out, static_cast<unsigned>(value), minDigits);

@@ -28,20 +28,16 @@ struct Fields {
     unsigned millisecond;  // of the day
 };
 
-Fields FieldsOfSplit(const DayAndMillisecond& split) {
-    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
-            static_cast<unsigned>(split.millisecond)};
-}
-
 Fields DecodeFields(DateTime value) {
     DayAndMillisecond split;
-    if (TrySplitMilliseconds(value, split)) {
-        return FieldsOfSplit(split);
+    if (!TrySplitMilliseconds(value, split)) {
+        if (!std::isfinite(value) || !(std::fabs(value) < kSplittableDays)) {
+            return {{0, 0, 0}, 0, 0};
+        }
+        split = SplitMilliseconds(value);
     }
-    if (std::isfinite(value) && std::fabs(value) < kSplittableDays) {
-        return FieldsOfSplit(SplitMilliseconds(value));
-    }
-    return {{0, 0, 0}, 0, 0};
+    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
+            static_cast<unsigned>(split.millisecond)};
 }
 
 constexpr unsigned kMillisecondsPerHour = 3'600'000;
@@ -131,29 +127,29 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
                 }
                 break;
             case StepKind::TwoDigitYear:
-                out = PutNumber(out, date.year % 100u, 2);
+                out = PutSmallNumber(out, date.year % 100u, 2);
                 break;
             case StepKind::Year:
-                out = PutNumber(out, date.year, step->digits);
+                out = PutYear(out, date.year);  // four digits at least
                 break;
             case StepKind::Month:
-                out = PutNumber(out, date.month, step->digits);
+                out = PutSmallNumber(out, date.month, step->digits);
                 break;
             case StepKind::Day:
-                out = PutNumber(out, date.day, step->digits);
+                out = PutSmallNumber(out, date.day, step->digits);
                 break;
             case StepKind::Hour:
-                out = PutNumber(out, hour, step->digits);
+                out = PutSmallNumber(out, hour, step->digits);
                 break;
             case StepKind::TwelveHour:
-                out = PutNumber(out, hour % 12 == 0 ? 12 : hour % 12, step->digits);
+                out = PutSmallNumber(out, hour % 12 == 0 ? 12 : hour % 12, step->digits);
                 break;
             case StepKind::Minute:
-                out = PutNumber(out, ms / kMillisecondsPerMinute % 60, step->digits);
+                out = PutSmallNumber(out, ms / kMillisecondsPerMinute % 60, step->digits);
                 break;
             case StepKind::Second:
-                out = PutNumber(out, ms % kMillisecondsPerMinute / kMillisecondsPerSecond,
-                                step->digits);
+                out = PutSmallNumber(out, ms % kMillisecondsPerMinute / kMillisecondsPerSecond,
+                                     step->digits);
                 break;
             case StepKind::Millisecond:
                 out = PutNumber(out, ms % kMillisecondsPerSecond, step->digits);
