@@ -21,11 +21,11 @@
 #include "dateformat/date_pattern.h"
 #include "dateformat/japanese_eras_icu.h"
 #include "dateformat/locale_tables.h"
+#include "info/window/client_title_bar.h"
 #include "info/window/info_form.h"
 #include "mainwindow/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/cell_speech.h"
-#include "info/window/client_title_bar.h"
 #include "mainwindow/date_entry.h"
 #include "mainwindow/date_jump.h"
 #include "mainwindow/date_text_patterns.h"
@@ -84,7 +84,9 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     setFont(WindowFont());
     ui->setupUi(this);
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(ProgramIcon());
+    // The application's icon where the program set one: the same pictures, decoded once.
+    const QIcon applicationIcon = QGuiApplication::windowIcon();
+    setWindowIcon(applicationIcon.isNull() ? ProgramIcon() : applicationIcon);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
