@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -17,7 +19,7 @@ class InlineVector {
 
   public:
     // User-provided, so that even a value-initialised vector leaves its inline room alone.
-    InlineVector() noexcept : data_(inline_) {}
+    InlineVector() noexcept : data_(inline_.items) {}
 
     InlineVector(const InlineVector& other) : InlineVector() { Append(other.data_, other.size_); }
 
@@ -49,31 +51,38 @@ class InlineVector {
         if (size_ == capacity_) {
             Grow(size_ + 1);
         }
-        data_[size_++] = item;
+        ::new (static_cast<void*>(data_ + size_)) T(item);
+        ++size_;
     }
 
     void Append(const T* items, std::size_t count) {
         if (count > capacity_ - size_) {
             Grow(size_ + count);
         }
-        std::copy(items, items + count, data_ + size_);
+        std::uninitialized_copy(items, items + count, data_ + size_);
         size_ += count;
     }
 
   private:
     void Grow(std::size_t needed) {
         heap_.resize(std::max(needed, 2 * capacity_));
-        if (data_ == inline_) {
-            std::copy(inline_, inline_ + size_, heap_.data());
+        if (data_ == inline_.items) {
+            std::copy(inline_.items, inline_.items + size_, heap_.data());
         }
         data_ = heap_.data();
         capacity_ = heap_.size();
     }
 
-    T* data_;  // inline_ or the heap's
+    T* data_;  // inline_.items or the heap's
     std::size_t size_ = 0;
     std::size_t capacity_ = N;
-    T inline_[N];
+    // Room that no constructor touches: for an element type with default member initialisers
+    // a plain array would set up all N elements for every vector made. Taking it out of
+    // CompiledPattern's 24 steps took Edit1's compile from 1293 to 1100 instructions.
+    union Room {
+        Room() {}
+        T items[N];
+    } inline_;
     std::vector<T> heap_;
 };
 

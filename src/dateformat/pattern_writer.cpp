@@ -44,6 +44,10 @@ constexpr unsigned kMillisecondsPerHour = 3'600'000;
 constexpr unsigned kMillisecondsPerMinute = 60'000;
 constexpr unsigned kMillisecondsPerSecond = 1'000;
 
+unsigned HourOf(unsigned millisecond) {
+    return millisecond / kMillisecondsPerHour;
+}
+
 // The era name for count 1 on a Traditional Chinese locale: the last two of exactly four
 // characters ("中華民國" gives "民國"); any other name whole.
 std::string_view LastTwoOfFourChars(std::string_view name) {
@@ -96,7 +100,6 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
     const Fields fields = DecodeFields(value);
     const CivilDate& date = fields.date;
     const unsigned ms = fields.millisecond;
-    const unsigned hour = ms / kMillisecondsPerHour;
     const char* const text = compiled.Text();
     OutputCursor out{buffer.data.data(), kMaxFormatBytes};
     std::size_t lost = 0;
@@ -116,7 +119,7 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
                 break;
             case StepKind::HalfDayLetters: {
                 // The morning form, then the afternoon form, `digits` letters each.
-                const char* letters = text + step->offset + (hour < 12 ? 0 : step->digits);
+                const char* letters = text + step->offset + (HourOf(ms) < 12 ? 0 : step->digits);
                 out = PutLiteral(out, letters, step->digits, step->digits, 1, 1, lost);
                 break;
             }
@@ -139,11 +142,13 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
                 out = PutSmallNumber(out, date.day, step->digits);
                 break;
             case StepKind::Hour:
-                out = PutSmallNumber(out, hour, step->digits);
+                out = PutSmallNumber(out, HourOf(ms), step->digits);
                 break;
-            case StepKind::TwelveHour:
-                out = PutSmallNumber(out, hour % 12 == 0 ? 12 : hour % 12, step->digits);
+            case StepKind::TwelveHour: {
+                const unsigned hour = HourOf(ms) % 12;
+                out = PutSmallNumber(out, hour == 0 ? 12 : hour, step->digits);
                 break;
+            }
             case StepKind::Minute:
                 out = PutSmallNumber(out, ms / kMillisecondsPerMinute % 60, step->digits);
                 break;
@@ -167,7 +172,7 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
                 out = PutText(out, tables.FullMonthNames[date.month], page, lost);
                 break;
             case StepKind::HalfDayText:
-                out = PutText(out, hour < 12 ? tables.AmText : tables.PmText, page, lost);
+                out = PutText(out, HourOf(ms) < 12 ? tables.AmText : tables.PmText, page, lost);
                 break;
             case StepKind::EraName:
             case StepKind::EraNameFirstChar:
