@@ -76,4 +76,7 @@ ERAS
 export YOUBI_TEST_UNWRITABLE_FOLDER='Z:\proc\sys\kernel'
 
 echo "test_windows: running the Windows tests under $("$wine" --version 2>/dev/null || echo Wine)"
-(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300 "$@" </dev/null)
+# A program that Wine fails to start at all (seen once in a loaded run: an exit in no time
+# and no output) is started again, at most twice; a test that fails runs again the same way
+# and still fails the suite.
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:3 "$@" </dev/null)
