@@ -1,12 +1,24 @@
 #include "mainwindow/program_icon.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <cstdint>
 
 #include "mainwindow/icon_theme_probe.h"
 
 namespace youbi {
+namespace {
+
+// The pictures rendered from the SVG at build time, as premultiplied ARGB pixels: reading
+// them from PNGs at start would bring in the PNG library and the image reader, which asks
+// every image plugin whether it reads the file (about 0.3 MB in all).
+struct EmbeddedPicture {
+    int size;
+    const std::uint32_t* pixels;
+};
+#include "mainwindow/program_icon_pixels.inc"
+
+}  // namespace
 
 QString ProgramId() {
     return QStringLiteral(YOUBI_APP_ID);
@@ -14,13 +26,10 @@ QString ProgramId() {
 
 QIcon BuiltInProgramIcon() {
     QIcon builtIn;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        // Read as PNG by name: a reader that has to find the format itself asks every image
-        // plugin (GIF, ICO, JPEG and the JPEG library, about 0.2 MB) whether it reads the
-        // file, and the window needs none of them.
-        QImageReader reader(QStringLiteral(":/icons/%1/" YOUBI_APP_ID ".png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        builtIn.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const EmbeddedPicture& picture : kEmbeddedPictures) {
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
+                           picture.size, picture.size * 4, QImage::Format_ARGB32_Premultiplied);
+        builtIn.addPixmap(QPixmap::fromImage(image));
     }
     return builtIn;
 }
