@@ -94,7 +94,7 @@ class FoldedText {
 
   private:
     // Not cleared: only the bytes written are read, and clearing would cost every call.
-    std::array<char, MaxDateTextBytes> bytes_;
+    std::array<char, kMaxDateTextBytes> bytes_;
     std::size_t size_ = 0;
 };
 
@@ -341,7 +341,7 @@ bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
     Fields fields;
     FoldedText folded;
     text = TrimBlanks(text);
-    if (text.size() > MaxDateTextBytes) {
+    if (text.size() > kMaxDateTextBytes) {
         return Fail(problem, DateTextFault::TooLong, {});
     }
     bool ascii = true;

@@ -57,7 +57,7 @@ struct DateTextProblem {
 };
 
 // The longest text, blanks around it not counted, that is read as a date at all.
-inline constexpr std::size_t MaxDateTextBytes = 128;
+inline constexpr std::size_t kMaxDateTextBytes = 128;
 
 // True and the date, or false and the problem; `problem` is untouched on success.
 bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,

@@ -10,8 +10,8 @@
 namespace youbi {
 namespace {
 
-constexpr std::size_t MaxChainLength = 8;  // the deepest chain in ICU's data has four
-constexpr int MaxAliasDepth = 4;
+constexpr std::size_t kMaxChainLength = 8;  // the deepest chain in ICU's data has four
+constexpr int kMaxAliasDepth = 4;
 
 // UTF-8 takes at most three bytes for each UTF-16 unit.
 std::string Utf8(const UChar* text, std::int32_t length) {
@@ -61,7 +61,7 @@ IcuLocaleData::IcuLocaleData(const char* localeId) {
     }
     const char* actual = ures_getLocaleByType(top.get(), ULOC_ACTUAL_LOCALE, &status);
     std::string name = U_SUCCESS(status) && actual != nullptr && *actual != '\0' ? actual : "root";
-    while (names_.size() < MaxChainLength) {
+    while (names_.size() < kMaxChainLength) {
         status = U_ZERO_ERROR;
         UResourceBundlePtr bundle(ures_openDirect(nullptr, name.c_str(), &status));
         if (U_FAILURE(status)) {
@@ -102,7 +102,7 @@ UResourceBundlePtr IcuLocaleData::FindFrom(std::size_t first, const std::vector<
             continue;
         }
         const char* key = ures_getKey(resource.get());
-        if (isRoot && depth < MaxAliasDepth && key != nullptr &&
+        if (isRoot && depth < kMaxAliasDepth && key != nullptr &&
             std::strcmp(key, path.back()) != 0) {
             // Root's alias to a sibling: the sibling as the asked-for locale has it.
             std::vector<const char*> sibling = path;

@@ -85,9 +85,9 @@ std::string WithCalendar(const std::string& baseName, const std::string& calenda
 
 // The positions of ICU's DateTimePatterns: four time styles, full to short, then four
 // date styles.
-constexpr std::size_t ShortTimePattern = 3;
-constexpr std::size_t LongDatePattern = 5;
-constexpr std::size_t ShortDatePattern = 7;
+constexpr std::size_t kShortTimePattern = 3;
+constexpr std::size_t kLongDatePattern = 5;
+constexpr std::size_t kShortDatePattern = 7;
 
 // The names of a calendar as ICU's date symbols find them: the calendar's own in the
 // locale's bundles, else the Gregorian ones, which is where root sends every other calendar.
@@ -258,17 +258,17 @@ void IcuLocaleSource::ReadLocaleData(const std::string& baseName, const std::str
     }
 
     const auto patterns = CalendarPatterns(data, calendar);
-    if (!patterns || patterns->size() <= ShortDatePattern) {
+    if (!patterns || patterns->size() <= kShortDatePattern) {
         return;
     }
-    const std::string& shortDatePattern = (*patterns)[ShortDatePattern];
+    const std::string& shortDatePattern = (*patterns)[kShortDatePattern];
     items_[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortDatePattern);
-    items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern((*patterns)[LongDatePattern]);
+    items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern((*patterns)[kLongDatePattern]);
     if (auto separator = IcuFieldSeparator(shortDatePattern, kDateFieldLetters)) {
         items_[LocaleItem::LOCALE_SDATE] = std::move(*separator);
     }
 
-    const std::string& shortTimePattern = (*patterns)[ShortTimePattern];
+    const std::string& shortTimePattern = (*patterns)[kShortTimePattern];
     if (auto separator = IcuFieldSeparator(shortTimePattern, kTimeFieldLetters)) {
         items_[LocaleItem::LOCALE_STIME] = std::move(*separator);
     }

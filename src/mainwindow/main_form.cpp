@@ -402,7 +402,7 @@ void TMainForm::EnterDate(const QString& text) {
 
 bool TMainForm::JumpToDateText(const QString& text, bool fromClipboard) {
     // A clipboard may hold a whole document: the reader sees no more than it would read.
-    const QString trimmed = text.trimmed().left(static_cast<qsizetype>(MaxDateTextBytes) + 1);
+    const QString trimmed = text.trimmed().left(static_cast<qsizetype>(kMaxDateTextBytes) + 1);
     const DateJump jump = DecideDateJump(trimmed.toStdString(), JapaneseEras(), fromClipboard);
     if (!jump.ok) {
         ShowErrorBox(this, QString::fromStdString(jump.message));

@@ -44,7 +44,7 @@ struct CalendarLayout {
     int left = 0;  // window coordinates of cell (0, 1)
     int top = 0;
 
-    Box cell(int column, int row) const {
+    Box Cell(int column, int row) const {
         return {left + 32 * column, top + 19 * (row - 1), 31, 18};
     }
     int pageLeft() const { return left - 1; }
@@ -91,12 +91,12 @@ class YoubiOnFixedClock : public testing::Test {
   protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_folder =
+        folder_ =
             std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
-        std::filesystem::create_directories(m_folder);
-        ASSERT_TRUE(m_desktop.Start(m_folder)) << m_desktop.Error();
+        std::filesystem::create_directories(folder_);
+        ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
 
-        Environment environment = m_desktop.ProgramEnvironment();
+        Environment environment = desktop_.ProgramEnvironment();
         environment.set.insert(environment.set.end(),
                                {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
         environment.unset.insert(environment.unset.end(),
@@ -110,22 +110,22 @@ class YoubiOnFixedClock : public testing::Test {
         ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
         environment.set.insert(environment.set.end(),
                                {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
-        m_log = m_folder + "/youbi.log";
-        ASSERT_TRUE(m_program.Start({ProgramPath()}, environment, m_log)) << m_program.Error();
+        log_ = folder_ + "/youbi.log";
+        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
 
         ASSERT_TRUE(Desktop::WaitFor(
             [&] {
-                const auto windows = m_desktop.X().WindowsNamed(kMainTitle);
+                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
                 if (windows.empty()) {
-                    return !m_program.Running();
+                    return !program_.Running();
                 }
-                m_main = windows.front();
+                main_ = windows.front();
                 return true;
             },
             30s))
-            << "no window titled " << kMainTitle << " appeared" << where("no-main-window");
-        ASSERT_NE(m_main, None) << ProgramPath() << " ended before it showed its window"
-                                << where("program-ended");
+            << "no window titled " << kMainTitle << " appeared" << Where("no-main-window");
+        ASSERT_NE(main_, None) << ProgramPath() << " ended before it showed its window"
+                               << Where("program-ended");
 
         // The first frame is painted once the selection's sky blue is on the screen.
         Box selection;
@@ -133,93 +133,93 @@ class YoubiOnFixedClock : public testing::Test {
             selection = grab().BoundsOf(kSkyBlue);
             return !selection.Empty();
         });
-        ASSERT_EQ(selection.width, 31) << "the selected calendar cell" << where("first-frame");
-        ASSERT_EQ(selection.height, 18) << "the selected calendar cell" << where("first-frame");
-        m_layout = {selection.x, selection.y};
+        ASSERT_EQ(selection.width, 31) << "the selected calendar cell" << Where("first-frame");
+        ASSERT_EQ(selection.height, 18) << "the selected calendar cell" << Where("first-frame");
+        layout_ = {selection.x, selection.y};
         // The header row right above it and the grid's black border right left of it: the
         // selection starts on the first day cell, column 0, row 1.
         const Image image = grab();
         ASSERT_EQ(ToString(image.At(selection.x + 2, selection.y - 10)), ToString(kHeaderGray))
-            << "the start-up selection is not in row 1 of the calendar" << where("first-frame");
+            << "the start-up selection is not in row 1 of the calendar" << Where("first-frame");
         ASSERT_EQ(ToString(image.At(selection.x - 1, selection.y + 5)), ToString(kBlack))
-            << "the start-up selection is not in column 0 of the calendar" << where("first-frame");
+            << "the start-up selection is not in column 0 of the calendar" << Where("first-frame");
     }
 
     void TearDown() override {
-        m_program.Stop();
-        m_desktop.Stop();
+        program_.Stop();
+        desktop_.Stop();
     }
 
-    Image grab() { return m_desktop.X().Grab(m_main); }
+    Image grab() { return desktop_.X().Grab(main_); }
 
     // Where to look when something went wrong: a screenshot taken now and the program's log.
-    std::string where(const std::string& shot) {
-        return "\n  screenshot: " + m_desktop.Screenshot(shot) + "\n  program log: " + m_log;
+    std::string Where(const std::string& shot) {
+        return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_;
     }
 
-    bool click(int x, int y, int button = 1) { return m_desktop.Click(m_main, x, y, button); }
+    bool click(int x, int y, int button = 1) { return desktop_.Click(main_, x, y, button); }
 
     // The clipboard once it holds the expected text, or whatever it held at the deadline.
-    std::string clipboardOnceItIs(const std::string& expected) {
+    std::string ClipboardOnceItIs(const std::string& expected) {
         std::string seen;
         Desktop::WaitFor(
             [&] {
-                seen = m_desktop.Clipboard();
+                seen = desktop_.Clipboard();
                 return seen == expected;
             },
             5s, 50ms);
         return seen;
     }
 
-    std::string copiedLabel(int label, const std::string& expected) {
-        if (!click(m_layout.labelX(), m_layout.labelY(label))) {
-            return "(click failed: " + m_desktop.Error() + ")";
+    std::string CopiedLabel(int label, const std::string& expected) {
+        if (!click(layout_.labelX(), layout_.labelY(label))) {
+            return "(click failed: " + desktop_.Error() + ")";
         }
-        return clipboardOnceItIs(expected);
+        return ClipboardOnceItIs(expected);
     }
 
-    bool isSelected(const Box& cell) {
+    bool IsSelected(const Box& cell) {
         const Image image = grab();
         return !image.Empty() && image.At(cell.x, cell.y) == kSkyBlue &&
                image.At(cell.x + cell.width - 1, cell.y + cell.height - 1) == kSkyBlue;
     }
 
-    bool selectDay(int column, int row) {
-        const Box cell = m_layout.cell(column, row);
+    bool SelectDay(int column, int row) {
+        const Box cell = layout_.Cell(column, row);
         return click(CentreX(cell), CentreY(cell)) &&
-               Desktop::WaitFor([&] { return isSelected(cell); }, 5s);
+               Desktop::WaitFor([&] { return IsSelected(cell); }, 5s);
     }
 
     // YEAR/MONTH: GridYear at the page's (0, 0) with 32 × 18 cells, five years to a row from
     // 1980; GridMonth at the page's x 173 with 50 × 18 cells, January on top.
-    Box yearCell(int year) const {
+    Box YearCell(int year) const {
         const int index = year - 1980;
-        return {m_layout.pageLeft() + 1 + 33 * (index % 5),
-                m_layout.pageTop() + 1 + 19 * (index / 5), 32, 18};
+        return {layout_.pageLeft() + 1 + 33 * (index % 5), layout_.pageTop() + 1 + 19 * (index / 5),
+                32, 18};
     }
-    Box monthCell(int month) const {
-        return {m_layout.pageLeft() + 173 + 1, m_layout.pageTop() + 1 + 19 * (month - 1), 50, 18};
+    Box MonthCell(int month) const {
+        return {layout_.pageLeft() + 173 + 1, layout_.pageTop() + 1 + 19 * (month - 1), 50, 18};
     }
 
     // A right click on the calendar leads to YEAR/MONTH, where the clock's year is selected.
-    bool openYearMonthPage() {
-        const Box day = m_layout.cell(3, 3);
+    bool OpenYearMonthPage() {
+        const Box day = layout_.Cell(3, 3);
         return click(CentreX(day), CentreY(day), 3) &&
-               Desktop::WaitFor([&] { return isSelected(yearCell(2024)); }, 5s);
+               Desktop::WaitFor([&] { return IsSelected(YearCell(2024)); }, 5s);
     }
 
     // A month click leads back to the calendar, whose current cell stays at (0, 1).
-    bool chooseMonth(int month) {
-        const Box cell = monthCell(month);
+    bool ChooseMonth(int month) {
+        const Box cell = MonthCell(month);
         return click(CentreX(cell), CentreY(cell)) &&
-               Desktop::WaitFor([&] { return isSelected(m_layout.cell(0, 1)); }, 5s);
+               Desktop::WaitFor([&] { return IsSelected(layout_.Cell(0, 1)); }, 5s);
     }
 
     // The tab buttons sit left-aligned above the pages, CONFIG last: walking from the right
     // edge of the tab row to the left, the first click that leaves no sky-blue selection on
     // the screen (DAY and YEAR/MONTH both show one) has hit CONFIG.
-    bool openConfigPage() {
-        const int y = m_layout.pageTop() / 2;
+    bool OpenConfigPage() {
+        const int y = layout_.pageTop() / 2;
         for (int x = grab().Width() - 3; x > 0; x -= 5) {
             if (!click(x, y)) {
                 return false;
@@ -231,31 +231,31 @@ class YoubiOnFixedClock : public testing::Test {
         return false;
     }
 
-    std::string m_folder;
-    std::string m_log;
-    Desktop m_desktop;
-    ChildProcess m_program;
-    Window m_main = None;
-    CalendarLayout m_layout;
+    std::string folder_;
+    std::string log_;
+    Desktop desktop_;
+    ChildProcess program_;
+    Window main_ = None;
+    CalendarLayout layout_;
 };
 
 TEST_F(YoubiOnFixedClock, StartsOnTheSundayBeforeTheFirstOfTheClocksMonth) {
-    EXPECT_EQ(copiedLabel(1, "2024/02/25(Sun)"), "2024/02/25(Sun)")
-        << "Label1 after start-up; the window must see the faked clock" << where("start-up");
+    EXPECT_EQ(CopiedLabel(1, "2024/02/25(Sun)"), "2024/02/25(Sun)")
+        << "Label1 after start-up; the window must see the faked clock" << Where("start-up");
 }
 
 TEST_F(YoubiOnFixedClock, OpensCentredWithAClientAreaOf235By262) {
     // No window manager: the X window is the client area, and the desktop the whole screen.
-    const auto box = m_desktop.X().Geometry(m_main);
+    const auto box = desktop_.X().Geometry(main_);
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->width, 235) << where("geometry");
-    EXPECT_EQ(box->height, 262) << where("geometry");
-    EXPECT_EQ(box->x, (1024 - 235) / 2) << where("geometry");
-    EXPECT_EQ(box->y, (768 - 262) / 2) << where("geometry");
+    EXPECT_EQ(box->width, 235) << Where("geometry");
+    EXPECT_EQ(box->height, 262) << Where("geometry");
+    EXPECT_EQ(box->x, (1024 - 235) / 2) << Where("geometry");
+    EXPECT_EQ(box->y, (768 - 262) / 2) << Where("geometry");
 }
 
 TEST_F(YoubiOnFixedClock, CopiesEveryTextOfAClickedDay) {
-    ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
+    ASSERT_TRUE(SelectDay(4, 3)) << "clicking Thursday 14 did not select it" << Where("select-14");
     struct Case {
         int label;
         std::string expected;
@@ -267,16 +267,16 @@ TEST_F(YoubiOnFixedClock, CopiesEveryTextOfAClickedDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Label" + std::to_string(c.label));
-        EXPECT_EQ(copiedLabel(c.label, c.expected), c.expected)
-            << where("label" + std::to_string(c.label));
+        EXPECT_EQ(CopiedLabel(c.label, c.expected), c.expected)
+            << Where("label" + std::to_string(c.label));
     }
 }
 
 TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
-    ASSERT_TRUE(selectDay(4, 3)) << "clicking Thursday 14 did not select it" << where("select-14");
+    ASSERT_TRUE(SelectDay(4, 3)) << "clicking Thursday 14 did not select it" << Where("select-14");
     const Image image = grab();
     // Taken only when a check fails.
-    auto shot = [this] { return where("colours"); };
+    auto shot = [this] { return Where("colours"); };
     ASSERT_FALSE(image.Empty()) << "cannot read the window's pixels" << shot();
 
     enum class Background { Header, SkyBlue, Plain };
@@ -303,7 +303,7 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const Box cell = m_layout.cell(c.column, c.row);
+        const Box cell = layout_.Cell(c.column, c.row);
         const Rgb corner = image.At(cell.x, cell.y);
         switch (c.background) {
             case Background::Header:
@@ -326,7 +326,7 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
     }
 
     // Black lines between and below the header cells, silver ones everywhere else.
-    const Box first = m_layout.cell(0, 1);
+    const Box first = layout_.Cell(0, 1);
     EXPECT_EQ(ToString(image.At(first.x + 5, first.y - 1)), ToString(kBlack)) << shot();
     EXPECT_EQ(ToString(image.At(first.x + first.width, first.y - 10)), ToString(kBlack)) << shot();
     EXPECT_EQ(ToString(image.At(first.x + 5, first.y + first.height)), ToString(kSilver)) << shot();
@@ -334,22 +334,22 @@ TEST_F(YoubiOnFixedClock, PaintsWeekendsNeighboursHeaderAndSelection) {
 }
 
 TEST_F(YoubiOnFixedClock, RightClickShowsTheClocksYearAndMonthAndAMonthClickReturns) {
-    ASSERT_TRUE(openYearMonthPage()) << "after a right click on the calendar, 2024 is not the "
+    ASSERT_TRUE(OpenYearMonthPage()) << "after a right click on the calendar, 2024 is not the "
                                         "selected year"
-                                     << where("year-month");
-    const Box year = yearCell(2024);
-    const Box march = monthCell(3);
-    EXPECT_TRUE(isSelected(march)) << "March is not the selected month" << where("year-month");
+                                     << Where("year-month");
+    const Box year = YearCell(2024);
+    const Box march = MonthCell(3);
+    EXPECT_TRUE(IsSelected(march)) << "March is not the selected month" << Where("year-month");
     const Image image = grab();
     auto skyBlueIn = [&](const Box& box) {
         return image.Count(box, [](Rgb p) { return p == kSkyBlue; });
     };
     EXPECT_EQ(skyBlueIn({0, 0, image.Width(), image.Height()}), skyBlueIn(year) + skyBlueIn(march))
-        << "something besides the year and the month is drawn as selected" << where("year-month");
+        << "something besides the year and the month is drawn as selected" << Where("year-month");
 
-    ASSERT_TRUE(chooseMonth(5)) << "choosing May did not return to the calendar" << where("may");
-    EXPECT_EQ(copiedLabel(1, "2024/04/28(Sun)"), "2024/04/28(Sun)")
-        << "the selected position stays on the first cell of May's calendar" << where("may");
+    ASSERT_TRUE(ChooseMonth(5)) << "choosing May did not return to the calendar" << Where("may");
+    EXPECT_EQ(CopiedLabel(1, "2024/04/28(Sun)"), "2024/04/28(Sun)")
+        << "the selected position stays on the first cell of May's calendar" << Where("may");
 }
 
 TEST_F(YoubiOnFixedClock, DrawsTodayBoldOnlyInTheClocksMonth) {
@@ -360,43 +360,43 @@ TEST_F(YoubiOnFixedClock, DrawsTodayBoldOnlyInTheClocksMonth) {
         const Rgb background = image.At(cell.x, cell.y);
         return image.Count(cell, [&](Rgb p) { return !(p == background); });
     };
-    const int today = inkOf(m_layout.cell(4, 3));
-    ASSERT_TRUE(openYearMonthPage()) << where("year-month");
-    ASSERT_TRUE(chooseMonth(5)) << "choosing May did not return to the calendar" << where("may");
-    const int otherDay = inkOf(m_layout.cell(2, 3));
+    const int today = inkOf(layout_.Cell(4, 3));
+    ASSERT_TRUE(OpenYearMonthPage()) << Where("year-month");
+    ASSERT_TRUE(ChooseMonth(5)) << "choosing May did not return to the calendar" << Where("may");
+    const int otherDay = inkOf(layout_.Cell(2, 3));
     EXPECT_GT(today, otherDay + otherDay / 10)
-        << "14 March (today) is not drawn bolder than 14 May" << where("may");
+        << "14 March (today) is not drawn bolder than 14 May" << Where("may");
 }
 
 TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
-    ASSERT_TRUE(openConfigPage()) << "no tab button led to the CONFIG page" << where("tabs");
+    ASSERT_TRUE(OpenConfigPage()) << "no tab button led to the CONFIG page" << Where("tabs");
     // "Version" is 75 × 25 at the page's (144, 200).
-    ASSERT_TRUE(click(m_layout.pageLeft() + 144 + 37, m_layout.pageTop() + 200 + 12))
-        << m_desktop.Error();
+    ASSERT_TRUE(click(layout_.pageLeft() + 144 + 37, layout_.pageTop() + 200 + 12))
+        << desktop_.Error();
     Window info = None;
     ASSERT_TRUE(Desktop::WaitFor(
         [&] {
-            const auto windows = m_desktop.X().WindowsNamed(kInfoTitle);
+            const auto windows = desktop_.X().WindowsNamed(kInfoTitle);
             info = windows.empty() ? None : windows.front();
             return info != None;
         },
         15s))
         << "no window titled \"" << kInfoTitle << "\" after clicking Version"
-        << where("no-info-window");
+        << Where("no-info-window");
 
     // Any key, not only Escape, closes it.
-    ASSERT_TRUE(m_desktop.PressKey(info, "a")) << m_desktop.Error();
-    EXPECT_TRUE(Desktop::WaitFor([&] { return !m_desktop.X().Viewable(info); }, 5s))
-        << "the information window is still open after a key press" << where("info-open");
-    EXPECT_TRUE(m_program.Running()) << "the program ended" << where("after-info");
-    EXPECT_TRUE(m_desktop.X().Viewable(m_main))
-        << "the main window is gone after the information window closed" << where("after-info");
+    ASSERT_TRUE(desktop_.PressKey(info, "a")) << desktop_.Error();
+    EXPECT_TRUE(Desktop::WaitFor([&] { return !desktop_.X().Viewable(info); }, 5s))
+        << "the information window is still open after a key press" << Where("info-open");
+    EXPECT_TRUE(program_.Running()) << "the program ended" << Where("after-info");
+    EXPECT_TRUE(desktop_.X().Viewable(main_))
+        << "the main window is gone after the information window closed" << Where("after-info");
     EXPECT_TRUE(grab().BoundsOf(kSkyBlue).Empty())
-        << "the main window left the CONFIG page" << where("after-info");
+        << "the main window left the CONFIG page" << Where("after-info");
 }
 
 TEST_F(YoubiOnFixedClock, SleepsWhileIdle) {
-    const pid_t pid = m_desktop.X().ProcessOf(m_main);
+    const pid_t pid = desktop_.X().ProcessOf(main_);
     ASSERT_GT(pid, 0) << "the main window names no process (_NET_WM_PID)";
     // Whatever start-up still finishes (fonts, the first expose) is let through first.
     std::this_thread::sleep_for(1s);

@@ -11,8 +11,8 @@
 namespace youbi {
 namespace {
 
-constexpr int YearMonth = 0;
-constexpr int Day = 1;
+constexpr int kYearMonth = 0;
+constexpr int kDay = 1;
 
 class Keyboard : public testing::ShownFormTest {
   protected:
@@ -87,7 +87,7 @@ TEST_F(Keyboard, TheFocusedLabelShowsAFocusFrame) {
 TEST_F(Keyboard, TheMenuKeyOnTheCalendarLeadsToYearMonthLikeARightClick) {
     for (const bool shiftF10 : {false, true}) {
         SCOPED_TRACE(shiftF10 ? "Shift+F10" : "the menu key");
-        harness->OpenPage(Day);
+        harness->OpenPage(kDay);
         StringGrid* calendar = harness->Calendar();
         calendar->setFocus();
         if (shiftF10) {
@@ -96,13 +96,13 @@ TEST_F(Keyboard, TheMenuKeyOnTheCalendarLeadsToYearMonthLikeARightClick) {
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
             QApplication::sendEvent(calendar, &event);
         }
-        EXPECT_EQ(harness->Page(), YearMonth);
+        EXPECT_EQ(harness->Page(), kYearMonth);
         EXPECT_TRUE(harness->Year()->hasFocus()) << "the focus follows onto the new page";
     }
 }
 
 TEST_F(Keyboard, TheMenuKeyOnTheYearGridSwitchesEraYearsLikeARightClick) {
-    harness->OpenPage(YearMonth);
+    harness->OpenPage(kYearMonth);
     StringGrid* year = harness->Year();
     year->setFocus();
     QTest::keyClick(year, Qt::Key_F10, Qt::ShiftModifier);
@@ -110,13 +110,13 @@ TEST_F(Keyboard, TheMenuKeyOnTheYearGridSwitchesEraYearsLikeARightClick) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(year, &event);
     EXPECT_EQ(year->Tag(), 0);
-    EXPECT_EQ(harness->Page(), YearMonth);
+    EXPECT_EQ(harness->Page(), kYearMonth);
 }
 
 TEST_F(Keyboard, AMouseContextMenuEventDoesNothingOfItsOwn) {
     // The right click acts through its release; the context menu event that follows it must
     // not act a second time.
-    harness->OpenPage(YearMonth);
+    harness->OpenPage(kYearMonth);
     StringGrid* year = harness->Year();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(year, &event);

@@ -60,7 +60,7 @@ class CalendarGridTest : public ::testing::Test {
         neighbour = new QLineEdit(&window);
         neighbour->setGeometry(0, 150, 100, 24);
         QObject::connect(grid, &StringGrid::Clicked,
-                         [this] { log.push_back("clicked " + current()); });
+                         [this] { log.push_back("clicked " + Current()); });
         QObject::connect(grid, &StringGrid::MouseUp,
                          [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
                              log.push_back("mouseUp " + ButtonName(button));
@@ -72,18 +72,18 @@ class CalendarGridTest : public ::testing::Test {
         ASSERT_TRUE(grid->hasFocus());
     }
 
-    std::string current() const {
+    std::string Current() const {
         return std::to_string(grid->Col()) + "," + std::to_string(grid->Row());
     }
     QPoint centre(int column, int row) const { return grid->CellRect(column, row).center(); }
     // Puts the current cell somewhere without leaving a trace in the log.
-    void placeAt(int column, int row) {
+    void PlaceAt(int column, int row) {
         grid->SetCol(column);
         grid->SetRow(row);
         log.clear();
     }
-    QTimer* dragTimer() const { return grid->findChild<QTimer*>("dragTimer"); }
-    void tick() const { QMetaObject::invokeMethod(dragTimer(), "timeout", Qt::DirectConnection); }
+    QTimer* DragTimer() const { return grid->findChild<QTimer*>("dragTimer"); }
+    void Tick() const { QMetaObject::invokeMethod(DragTimer(), "timeout", Qt::DirectConnection); }
 
     QWidget window;
     StringGrid* grid = nullptr;
@@ -107,7 +107,7 @@ TEST(StringGridStartTest, FirstNonFixedCellIsCurrent) {
 TEST_F(CalendarGridTest, LeftPressSelectsAtOnceAndReleaseClicksThenMouseUp) {
     neighbour->setFocus();
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 2));
-    EXPECT_EQ(current(), "3,2");
+    EXPECT_EQ(Current(), "3,2");
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_THAT(log, IsEmpty());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(3, 2));
@@ -115,7 +115,7 @@ TEST_F(CalendarGridTest, LeftPressSelectsAtOnceAndReleaseClicksThenMouseUp) {
 }
 
 TEST_F(CalendarGridTest, ClickOnTheCurrentCellStillClicks) {
-    placeAt(2, 4);
+    PlaceAt(2, 4);
     QTest::mouseClick(grid, Qt::LeftButton, {}, centre(2, 4));
     EXPECT_THAT(log, ElementsAre("clicked 2,4", "mouseUp left"));
 }
@@ -151,15 +151,15 @@ class QuietPressTest : public CalendarGridTest,
 
 TEST_P(QuietPressTest, MovesNothingAndOnlyReportsTheRelease) {
     const QuietPressCase& c = GetParam();
-    placeAt(4, 3);
+    PlaceAt(4, 3);
     neighbour->setFocus();
     QTest::mousePress(grid, c.button, {}, c.point);
     EXPECT_TRUE(grid->hasFocus());
-    EXPECT_EQ(current(), "4,3");
+    EXPECT_EQ(Current(), "4,3");
     QTest::mouseRelease(grid, c.button, {}, c.point);
-    EXPECT_EQ(current(), "4,3");
+    EXPECT_EQ(Current(), "4,3");
     EXPECT_THAT(log, ElementsAre("mouseUp " + ButtonName(c.button)));
-    EXPECT_FALSE(dragTimer()->isActive());
+    EXPECT_FALSE(DragTimer()->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,9 +178,9 @@ TEST_F(CalendarGridTest, SecondPressOfDoubleClickSelectsNothing) {
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(1, 2));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(1, 2));
     QTest::mouseDClick(grid, Qt::LeftButton, {}, centre(4, 5));
-    EXPECT_EQ(current(), "1,2");
+    EXPECT_EQ(Current(), "1,2");
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(4, 5));
-    EXPECT_EQ(current(), "1,2");
+    EXPECT_EQ(Current(), "1,2");
     EXPECT_THAT(log, ElementsAre("clicked 1,2", "mouseUp left", "mouseUp left"));
 }
 
@@ -194,31 +194,31 @@ TEST_F(CalendarGridTest, RightDoubleClickReportsBothReleases) {
 TEST_F(CalendarGridTest, DragFollowsThePointerAndClicksOnceAtRelease) {
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(0, 1));
     QTest::mouseMove(grid, centre(2, 3));
-    EXPECT_EQ(current(), "2,3");
+    EXPECT_EQ(Current(), "2,3");
     QTest::mouseMove(grid, centre(5, 4));
-    EXPECT_EQ(current(), "5,4");
-    EXPECT_FALSE(dragTimer()->isActive());
+    EXPECT_EQ(Current(), "5,4");
+    EXPECT_FALSE(DragTimer()->isActive());
     EXPECT_THAT(log, IsEmpty());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(5, 4));
     EXPECT_THAT(log, ElementsAre("clicked 5,4", "mouseUp left"));
 }
 
 TEST_F(CalendarGridTest, HoldingOverTheHeaderWalksUpOneRowPerTick) {
-    EXPECT_FALSE(dragTimer()->isActive()) << "no timer may run while idle";
+    EXPECT_FALSE(DragTimer()->isActive()) << "no timer may run while idle";
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 3));
     QTest::mouseMove(grid, centre(3, 0));
-    EXPECT_EQ(current(), "3,3") << "the first step waits for the timer";
-    ASSERT_TRUE(dragTimer()->isActive());
-    EXPECT_EQ(dragTimer()->interval(), 60);
-    tick();
-    EXPECT_EQ(current(), "3,2");
-    tick();
-    EXPECT_EQ(current(), "3,1");
-    tick();
-    EXPECT_EQ(current(), "3,1") << "the header row is never current";
+    EXPECT_EQ(Current(), "3,3") << "the first step waits for the timer";
+    ASSERT_TRUE(DragTimer()->isActive());
+    EXPECT_EQ(DragTimer()->interval(), 60);
+    Tick();
+    EXPECT_EQ(Current(), "3,2");
+    Tick();
+    EXPECT_EQ(Current(), "3,1");
+    Tick();
+    EXPECT_EQ(Current(), "3,1") << "the header row is never current";
     EXPECT_THAT(log, IsEmpty());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(3, 0));
-    EXPECT_FALSE(dragTimer()->isActive());
+    EXPECT_FALSE(DragTimer()->isActive());
     EXPECT_THAT(log, ElementsAre("clicked 3,1", "mouseUp left"));
 }
 
@@ -227,8 +227,8 @@ TEST_F(CalendarGridTest, HoldingBeyondACornerWalksDiagonallyToTheEdge) {
     QTest::mouseMove(grid, QPoint(400, 300));
     std::vector<std::string> path;
     for (int i = 0; i < 6; ++i) {
-        tick();
-        path.push_back(current());
+        Tick();
+        path.push_back(Current());
     }
     EXPECT_THAT(path, ElementsAre("2,3", "3,4", "4,5", "5,6", "6,6", "6,6"));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(400, 300));
@@ -238,10 +238,10 @@ TEST_F(CalendarGridTest, HoldingBeyondACornerWalksDiagonallyToTheEdge) {
 TEST_F(CalendarGridTest, ReturningOverTheCellsStopsTheTimer) {
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 3));
     QTest::mouseMove(grid, QPoint(-20, centre(3, 3).y()));
-    ASSERT_TRUE(dragTimer()->isActive());
+    ASSERT_TRUE(DragTimer()->isActive());
     QTest::mouseMove(grid, centre(5, 5));
-    EXPECT_FALSE(dragTimer()->isActive());
-    EXPECT_EQ(current(), "5,5");
+    EXPECT_FALSE(DragTimer()->isActive());
+    EXPECT_EQ(Current(), "5,5");
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(5, 5));
 }
 
@@ -253,9 +253,9 @@ TEST_F(CalendarGridTest, TimerStepsOnItsOwnWhileTheButtonIsHeld) {
     while (grid->Row() != 1 && deadline.elapsed() < 5000) {
         QTest::qWait(10);
     }
-    EXPECT_EQ(current(), "2,1");
+    EXPECT_EQ(Current(), "2,1");
     QTest::qWait(150);
-    EXPECT_EQ(current(), "2,1");
+    EXPECT_EQ(Current(), "2,1");
     EXPECT_THAT(log, IsEmpty());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(2, 0));
     EXPECT_THAT(log, ElementsAre("clicked 2,1", "mouseUp left"));
@@ -265,7 +265,7 @@ TEST_F(CalendarGridTest, LosingTheFocusEndsADragWithoutSelection) {
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 3));
     QTest::mouseMove(grid, centre(3, 0));
     neighbour->setFocus();
-    EXPECT_FALSE(dragTimer()->isActive());
+    EXPECT_FALSE(DragTimer()->isActive());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(3, 0));
     EXPECT_THAT(log, ElementsAre("mouseUp left"));
 }
@@ -273,10 +273,10 @@ TEST_F(CalendarGridTest, LosingTheFocusEndsADragWithoutSelection) {
 TEST_F(CalendarGridTest, PressAfterALostReleaseStartsAfresh) {
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(3, 3));
     QTest::mouseMove(grid, centre(3, 0));
-    ASSERT_TRUE(dragTimer()->isActive());
+    ASSERT_TRUE(DragTimer()->isActive());
     // The release went to another window; the next press lands on the header.
     QTest::mousePress(grid, Qt::LeftButton, {}, centre(5, 0));
-    EXPECT_FALSE(dragTimer()->isActive());
+    EXPECT_FALSE(DragTimer()->isActive());
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(5, 0));
     EXPECT_THAT(log, ElementsAre("mouseUp left"));
 }
@@ -295,11 +295,11 @@ class KeyNavigationTest : public CalendarGridTest, public ::testing::WithParamIn
 
 TEST_P(KeyNavigationTest, MovesAndClicksOnlyWhenTheCellChanges) {
     const KeyCase& c = GetParam();
-    placeAt(c.start.column, c.start.row);
+    PlaceAt(c.start.column, c.start.row);
     QTest::keyClick(grid, c.key, c.modifiers);
     const std::string expected =
         std::to_string(c.expected.column) + "," + std::to_string(c.expected.row);
-    EXPECT_EQ(current(), expected);
+    EXPECT_EQ(Current(), expected);
     if (c.expected == c.start) {
         EXPECT_THAT(log, IsEmpty());
     } else {
@@ -332,10 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalendarGridTest, TabMovesTheFocusOnWithoutAMove) {
-    placeAt(3, 3);
+    PlaceAt(3, 3);
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_TRUE(neighbour->hasFocus());
-    EXPECT_EQ(current(), "3,3");
+    EXPECT_EQ(Current(), "3,3");
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -360,7 +360,7 @@ class WheelTest : public CalendarGridTest, public ::testing::WithParamInterface<
 
 TEST_P(WheelTest, MovesOneRowPerNotch) {
     const WheelCase& c = GetParam();
-    placeAt(2, c.startRow);
+    PlaceAt(2, c.startRow);
     for (const int delta : c.deltas) {
         SendWheel(grid, delta);
     }
@@ -385,10 +385,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalendarGridTest, WheelWithoutFocusMovesNothing) {
-    placeAt(2, 3);
+    PlaceAt(2, 3);
     neighbour->setFocus();
     SendWheel(grid, -120);
-    EXPECT_EQ(current(), "2,3");
+    EXPECT_EQ(Current(), "2,3");
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -400,14 +400,14 @@ TEST_F(CalendarGridTest, SettingAnotherCellClicksBeforeReturning) {
 }
 
 TEST_F(CalendarGridTest, SettingThePresentOrAnImpossibleValueDoesNothing) {
-    placeAt(4, 5);
+    PlaceAt(4, 5);
     grid->SetCol(4);
     grid->SetRow(5);
     grid->SetRow(0);
     grid->SetRow(7);
     grid->SetCol(-1);
     grid->SetCol(7);
-    EXPECT_EQ(current(), "4,5");
+    EXPECT_EQ(Current(), "4,5");
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -418,7 +418,7 @@ TEST_F(CalendarGridTest, ClickHandlerMayMoveTheCellAgain) {
         }
     });
     grid->SetRow(2);
-    EXPECT_EQ(current(), "0,6");
+    EXPECT_EQ(Current(), "0,6");
     EXPECT_THAT(log, ElementsAre("clicked 0,2", "clicked 0,6"));
 }
 
@@ -506,13 +506,13 @@ class CalendarPaintTest : public CalendarGridTest {
             });
     }
 
-    QImage grab() {
+    QImage Grab() {
         calls.clear();
         return grid->grab().toImage();
     }
 
     // Lets every pending repaint happen: returns once a spell passes without one.
-    void settle() {
+    void Settle() {
         QElapsedTimer deadline;
         deadline.start();
         std::size_t seen = 0;
@@ -521,21 +521,21 @@ class CalendarPaintTest : public CalendarGridTest {
             QTest::qWait(30);
         } while (calls.size() != seen && deadline.elapsed() < 3000);
     }
-    void waitForCalls(std::size_t count) {
+    void WaitForCalls(std::size_t count) {
         QElapsedTimer deadline;
         deadline.start();
         while (calls.size() < count && deadline.elapsed() < 3000) {
             QTest::qWait(5);
         }
-        settle();
+        Settle();
     }
 
     std::vector<DrawCall> calls;
 };
 
 TEST_F(CalendarPaintTest, FullPaintDrawsEveryCellOnceHeaderFirstRowByRow) {
-    placeAt(3, 2);
-    grab();
+    PlaceAt(3, 2);
+    Grab();
     ASSERT_EQ(calls.size(), 49u);
     for (int i = 0; i < 49; ++i) {
         const DrawCall& call = calls[i];
@@ -552,7 +552,7 @@ TEST_F(CalendarPaintTest, FullPaintDrawsEveryCellOnceHeaderFirstRowByRow) {
 
 TEST_F(CalendarPaintTest, CurrentCellStaysSelectedWithoutFocus) {
     neighbour->setFocus();
-    grab();
+    Grab();
     ASSERT_EQ(calls.size(), 49u);
     const DrawCall& first = calls[7];
     EXPECT_EQ(std::pair(first.column, first.row), std::pair(0, 1));
@@ -572,7 +572,7 @@ class CalendarPixelTest : public CalendarPaintTest,
                           public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(CalendarPixelTest, PixelHasItsColour) {
-    const QImage image = grab();
+    const QImage image = Grab();
     ASSERT_EQ(image.size(), QSize(227, 136));
     EXPECT_EQ(image.pixel(GetParam().point) & 0xffffff, GetParam().colour & 0xffffff);
 }
@@ -600,7 +600,7 @@ INSTANTIATE_TEST_SUITE_P(Calendar, CalendarPixelTest,
 
 TEST_F(CalendarPaintTest, WithoutAHandlerCellsShowTheGridColour) {
     grid->SetDrawCellHandler(nullptr);
-    const QImage image = grab();
+    const QImage image = Grab();
     EXPECT_EQ(image.pixel(40, 40), baseColour);
     EXPECT_EQ(image.pixel(32, 30), silver);
 }
@@ -609,7 +609,7 @@ TEST_F(CalendarPaintTest, LineColoursCanBeChanged) {
     grid->SetFixedLineColor(QColor(255, 0, 0));
     grid->SetGridLineColor(QColor(0, 0, 255));
     grid->SetBorderColor(QColor(0, 255, 255));
-    const QImage image = grab();
+    const QImage image = Grab();
     EXPECT_EQ(image.pixel(32, 10), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(32, 30), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(0, 60), qRgb(0, 255, 255));
@@ -623,7 +623,7 @@ TEST_F(CalendarPaintTest, HandlerCannotPaintOverTheLines) {
                 painter.fillRect(QRect(0, 0, 227, 136), Qt::red);
             }
         });
-    const QImage image = grab();
+    const QImage image = Grab();
     const QRect cell = grid->CellRect(3, 3);
     EXPECT_EQ(image.pixel(cell.center()), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(cell.right() + 1, cell.center().y()), silver);
@@ -632,11 +632,11 @@ TEST_F(CalendarPaintTest, HandlerCannotPaintOverTheLines) {
 }
 
 TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
-    placeAt(1, 1);
-    settle();
+    PlaceAt(1, 1);
+    Settle();
     calls.clear();
     grid->SetCol(5);
-    waitForCalls(2);
+    WaitForCalls(2);
     std::set<std::pair<int, int>> painted;
     for (const DrawCall& call : calls) {
         painted.insert({call.column, call.row});
@@ -645,10 +645,10 @@ TEST_F(CalendarPaintTest, MoveRepaintsOnlyTheOldAndTheNewCell) {
 }
 
 TEST_F(CalendarPaintTest, WritingATextRepaintsThatCell) {
-    settle();
+    Settle();
     calls.clear();
     grid->SetCell(4, 3, "45000");
-    waitForCalls(1);
+    WaitForCalls(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::pair(calls[0].column, calls[0].row), std::pair(4, 3));
 }
@@ -670,7 +670,7 @@ TEST_F(CalendarPaintTest, PainterCarriesTheCanvasFontAndAFreshPenIntoEachCell) {
                 painter.setPen(Qt::red);
             }
         });
-    grab();
+    Grab();
     ASSERT_GE(seen.size(), 2u);
     EXPECT_FALSE(seen[0].first);
     EXPECT_TRUE(seen[1].first) << "bold set on the canvas font carries over";

@@ -98,8 +98,8 @@ constexpr std::int32_t DayNumber(std::chrono::year_month_day date) {
     return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
-constexpr std::int32_t FirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
-constexpr std::int32_t LastDay = DayNumber(std::chrono::year{9999} / 12 / 31);
+constexpr std::int32_t kFirstDay = DayNumber(std::chrono::year{1} / 1 / 1);
+constexpr std::int32_t kLastDay = DayNumber(std::chrono::year{9999} / 12 / 31);
 
 // Era indices never decrease with time, so an equal era at both ends means no boundary
 // between them; halving finds each boundary in about twenty looks.
@@ -119,8 +119,8 @@ void FindEraStarts(IcuDayReader& reader, std::int32_t low, int lowEra, std::int3
 }
 
 std::vector<std::int32_t> StartsByHalving(IcuDayReader& reader, int firstEra, int lastEra) {
-    std::vector<std::int32_t> starts{FirstDay};
-    FindEraStarts(reader, FirstDay, firstEra, LastDay, lastEra, starts);
+    std::vector<std::int32_t> starts{kFirstDay};
+    FindEraStarts(reader, kFirstDay, firstEra, kLastDay, lastEra, starts);
     return starts;
 }
 
@@ -133,10 +133,10 @@ std::vector<std::int32_t> StartsByEraRules(IcuDayReader& reader, int firstEra, i
     if (lastEra < firstEra) {
         return {};
     }
-    std::vector<std::int32_t> starts{FirstDay};
+    std::vector<std::int32_t> starts{kFirstDay};
     for (int era = firstEra + 1; era <= lastEra; ++era) {
         const auto start = reader.EraStartClaim(era);
-        if (!start || *start <= starts.back() || *start > LastDay ||
+        if (!start || *start <= starts.back() || *start > kLastDay ||
             reader.Field(*start - 1, UCAL_ERA) != era - 1 ||
             reader.Field(*start, UCAL_ERA) != era) {
             return {};
@@ -176,8 +176,8 @@ std::vector<std::int32_t> IcuEraStarts(const std::string& icuLocaleId, EraSearch
     if (!reader.Ok()) {
         return {};
     }
-    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
-    const int lastEra = reader.Field(LastDay, UCAL_ERA);
+    const int firstEra = reader.Field(kFirstDay, UCAL_ERA);
+    const int lastEra = reader.Field(kLastDay, UCAL_ERA);
     if (firstEra < 0 || lastEra < 0) {
         return {};
     }
@@ -194,8 +194,8 @@ std::shared_ptr<const EraTableCalendar> SearchIcuEraCalendar(const std::string& 
     if (!reader.Ok()) {
         return nullptr;
     }
-    const int firstEra = reader.Field(FirstDay, UCAL_ERA);
-    const int lastEra = reader.Field(LastDay, UCAL_ERA);
+    const int firstEra = reader.Field(kFirstDay, UCAL_ERA);
+    const int lastEra = reader.Field(kLastDay, UCAL_ERA);
     if (firstEra < 0 || lastEra < 0) {
         return nullptr;
     }
@@ -208,7 +208,7 @@ std::shared_ptr<const EraTableCalendar> SearchIcuEraCalendar(const std::string& 
     std::vector<EraSpan> spans;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::int32_t start = starts[i];
-        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : LastDay;
+        const std::int32_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : kLastDay;
         EraSpan span;
         span.firstDay = start;
         span.firstCivilYear = CivilYearOf(start);

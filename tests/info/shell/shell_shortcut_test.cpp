@@ -44,22 +44,22 @@ class ShortcutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir(root.path()).mkpath(programFolder()));
+        ASSERT_TRUE(QDir(root.path()).mkpath(ProgramFolder()));
         WriteFile(QString::fromStdString(target()), "#!/bin/sh\n");
         desktop = root.path() + "/Desktop";
         ASSERT_TRUE(QDir().mkpath(desktop));
     }
 
-    QString programFolder() const {
+    QString ProgramFolder() const {
         return root.path() + QString::fromUtf8("/曜日 $HOME \"100%\"");
     }
-    std::string target() const { return (programFolder() + "/youbi").toStdString(); }
+    std::string target() const { return (ProgramFolder() + "/youbi").toStdString(); }
     QString launcherPath() const { return desktop + "/youbi.desktop"; }
-    std::string expectedText(const std::string& icon = {}) const {
+    std::string ExpectedText(const std::string& icon = {}) const {
         return DesktopLauncherText(
-            {"youbi", target(), "/starup", programFolder().toStdString(), icon});
+            {"youbi", target(), "/starup", ProgramFolder().toStdString(), icon});
     }
-    QStringList desktopEntries() const {
+    QStringList DesktopEntries() const {
         return QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
@@ -69,32 +69,32 @@ class ShortcutTest : public ::testing::Test {
 
 TEST_F(ShortcutTest, WritesAnExecutableLauncherNamedAfterTheLink) {
     CreateShortcut(target(), desktop.toStdString() + "/", "youbi");
-    EXPECT_EQ(ReadFile(launcherPath()), expectedText());
+    EXPECT_EQ(ReadFile(launcherPath()), ExpectedText());
     EXPECT_EQ(Mode(launcherPath()), 0755u);
-    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
+    EXPECT_EQ(DesktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
 }
 
 TEST_F(ShortcutTest, WritesOverAnOlderLauncherOfTheSameName) {
     WriteFile(launcherPath(), "[Desktop Entry]\nExec=/somewhere/else\nName=old and longer\n");
     QFile::setPermissions(launcherPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     CreateShortcut(target(), desktop.toStdString(), "youbi");
-    EXPECT_EQ(ReadFile(launcherPath()), expectedText());
+    EXPECT_EQ(ReadFile(launcherPath()), ExpectedText());
     EXPECT_EQ(Mode(launcherPath()), 0755u);
     CreateShortcut(target(), desktop.toStdString(), "youbi");
-    EXPECT_EQ(ReadFile(launcherPath()), expectedText()) << "a second click writes it again";
+    EXPECT_EQ(ReadFile(launcherPath()), ExpectedText()) << "a second click writes it again";
 }
 
 TEST_F(ShortcutTest, CreatesAMissingFolder) {
     const QString autostart = root.path() + "/config/autostart";
     CreateShortcut(target(), autostart.toStdString() + "/", "youbi");
-    EXPECT_EQ(ReadFile(autostart + "/youbi.desktop"), expectedText());
+    EXPECT_EQ(ReadFile(autostart + "/youbi.desktop"), ExpectedText());
 }
 
 TEST_F(ShortcutTest, NamesTheIconThatShipsBesideTheProgram) {
-    const QString icon = programFolder() + "/youbi.png";
+    const QString icon = ProgramFolder() + "/youbi.png";
     WriteFile(icon, "png");
     CreateShortcut(target(), desktop.toStdString(), "youbi");
-    EXPECT_EQ(ReadFile(launcherPath()), expectedText(icon.toStdString()));
+    EXPECT_EQ(ReadFile(launcherPath()), ExpectedText(icon.toStdString()));
 }
 
 TEST_F(ShortcutTest, FolderThatCannotExistFailsWithTheReasonAndWritesNothing) {
@@ -114,7 +114,7 @@ TEST_F(ShortcutTest, FailedReplaceLeavesNoPartialFile) {
     // The launcher's name is taken by a folder, so the finished file cannot be put in place.
     ASSERT_TRUE(QDir().mkpath(launcherPath() + "/inside"));
     EXPECT_THROW(CreateShortcut(target(), desktop.toStdString(), "youbi"), ShellError);
-    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"});
+    EXPECT_EQ(DesktopEntries(), QStringList{"youbi.desktop"});
     EXPECT_TRUE(QFileInfo(launcherPath()).isDir());
 }
 
@@ -140,7 +140,7 @@ TEST_F(ShortcutTest, FullDiskReportsTheReasonAndKeepsTheOldLauncher) {
         << "the message names the launcher";
     EXPECT_EQ(ReadFile(launcherPath()), old.toStdString());
     EXPECT_EQ(Mode(launcherPath()), 0600u);
-    EXPECT_EQ(desktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
+    EXPECT_EQ(DesktopEntries(), QStringList{"youbi.desktop"}) << "no temporary file stays";
 }
 
 TEST_F(ShortcutTest, UnknownFolderIsAnErrorNotTheRoot) {
@@ -152,7 +152,7 @@ TEST_F(ShortcutTest, UnknownFolderIsAnErrorNotTheRoot) {
 // empty Exec.
 TEST_F(ShortcutTest, AnUnknownProgramPathIsAnErrorAndWritesNothing) {
     EXPECT_THROW(CreateShortcut("", desktop.toStdString(), ""), ShellError);
-    EXPECT_TRUE(desktopEntries().isEmpty());
+    EXPECT_TRUE(DesktopEntries().isEmpty());
 }
 
 // A desktop entry is UTF-8 throughout; GLib refuses one whose Exec is not ("Desktop file
@@ -165,7 +165,7 @@ TEST_F(ShortcutTest, AProgramPathThatIsNotUtf8IsRefusedRatherThanWrittenBroken) 
     } catch (const ShellError& error) {
         EXPECT_NE(std::string(error.what()).find("UTF-8"), std::string::npos) << error.what();
     }
-    EXPECT_TRUE(desktopEntries().isEmpty());
+    EXPECT_TRUE(DesktopEntries().isEmpty());
 }
 
 TEST_F(ShortcutTest, MessagesFollowTheUsersLanguage) {
