@@ -1,10 +1,14 @@
 #include "mainwindow/program_icon.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "mainwindow/icon_theme_probe.h"
+#include "mainwindow/icon_theme_paths.h"
 
 namespace youbi {
 namespace {
@@ -36,23 +40,28 @@ QIcon BuiltInProgramIcon() {
 
 namespace {
 
-bool AnyThemeMayHaveProgramIcon() {
-    IconThemeSearch search;
-    for (const QString& root : QIcon::themeSearchPaths()) {
-        // Themes in the resources are the program's own, and it brings none.
-        if (!root.startsWith(u':')) {
-            search.roots.append(root);
+// Every installation puts the icon into hicolor, the theme that all others fall back to; a
+// program run from its build folder finds none there and does not search the themes at all.
+// A search through the themes, the toolkit's or one file look per folder that their indexes
+// list (about 3,500 looks for hicolor and Adwaita), added some 15 ms to a first frame of
+// under 40 ms; the six looks here cost nothing measurable.
+bool InstalledInHicolor() {
+    const std::vector<std::string> files =
+        HicolorIconFiles(XdgDataFolders(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                        std::getenv("XDG_DATA_DIRS")),
+                         YOUBI_APP_ID);
+    for (const std::string& file : files) {
+        if (QFileInfo::exists(QString::fromStdString(file))) {
+            return true;
         }
     }
-    search.themes = {QIcon::themeName(), QIcon::fallbackThemeName(), QStringLiteral("hicolor")};
-    search.fallbackFolders = QIcon::fallbackSearchPaths();
-    return IconThemeMayHave(search, ProgramId());
+    return false;
 }
 
 }  // namespace
 
 QIcon ProgramIcon() {
-    if (!AnyThemeMayHaveProgramIcon()) {
+    if (!InstalledInHicolor()) {
         return BuiltInProgramIcon();
     }
     return QIcon::fromTheme(ProgramId(), BuiltInProgramIcon());

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/program_icon.h"
+#include "support/scoped_environment.h"
 
 namespace youbi {
 namespace {
@@ -54,11 +55,12 @@ TEST(ProgramIcon, EveryBuiltInSizeIsTheSameDrawing) {
     }
 }
 
-// An installed icon theme: hicolor with the program's icon as a plain green square.
+// An installation into a data folder: hicolor with the program's icon as a green square.
 TEST(ProgramIcon, TheInstalledThemeWins) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QString theme = root.path() + QStringLiteral("/hicolor");
+    const QString icons = root.path() + QStringLiteral("/icons");
+    const QString theme = icons + QStringLiteral("/hicolor");
     ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/48x48/apps")));
     QFile index(theme + QStringLiteral("/index.theme"));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
@@ -70,19 +72,23 @@ TEST(ProgramIcon, TheInstalledThemeWins) {
     green.fill(qRgb(0, 200, 0));
     ASSERT_TRUE(green.save(theme + QStringLiteral("/48x48/apps/org.example.youbi.png")));
 
+    testing::ScopedEnvironment environment({"XDG_DATA_HOME", "XDG_DATA_DIRS"});
     const QStringList savedPaths = QIcon::themeSearchPaths();
     const QString savedTheme = QIcon::themeName();
-    QIcon::setThemeSearchPaths({root.path()});
+    QIcon::setThemeSearchPaths({icons});
     QIcon::setThemeName(QStringLiteral("hicolor"));
-    const QImage themed = ProgramIcon().pixmap(48, 48).toImage();
-    QIcon::setThemeSearchPaths({root.path() + QStringLiteral("/none")});
-    const QImage builtIn = ProgramIcon().pixmap(48, 48).toImage();
+    const std::string nowhere = (root.path() + QStringLiteral("/nowhere")).toStdString();
+    testing::ScopedEnvironment::Set("XDG_DATA_HOME", nowhere);
+    testing::ScopedEnvironment::Set("XDG_DATA_DIRS", root.path().toStdString());
+    const QImage installed = ProgramIcon().pixmap(48, 48).toImage();
+    testing::ScopedEnvironment::Set("XDG_DATA_DIRS", nowhere);
+    const QImage notInstalled = ProgramIcon().pixmap(48, 48).toImage();
     QIcon::setThemeSearchPaths(savedPaths);
     QIcon::setThemeName(savedTheme);
 
-    EXPECT_EQ(themed.pixelColor(24, 24).rgb(), qRgb(0, 200, 0));
-    EXPECT_EQ(builtIn.pixelColor(4 * 3 / 2, 13 * 3 / 2).rgb(), qRgb(255, 0, 0))
-        << "without the theme the built-in picture is used";
+    EXPECT_EQ(installed.pixelColor(24, 24).rgb(), qRgb(0, 200, 0));
+    EXPECT_EQ(notInstalled.pixelColor(4 * 3 / 2, 13 * 3 / 2).rgb(), qRgb(255, 0, 0))
+        << "without an installed icon the built-in picture is used";
 }
 
 }  // namespace
