@@ -25,7 +25,8 @@ const std::vector<std::string> kEnvironment = {"TZ=UTC", "LANG=ja_JP.UTF-8"};
 class DatesFrom : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "dates_from_" +
+        // The process number keeps two runs of the suite at once (two builds) apart.
+        path_ = ::testing::TempDir() + "dates_from_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     }
     void TearDown() override { std::remove(path_.c_str()); }
