@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/calendar_layout.h"
 #include "support/child_process.h"
 #include "support/desktop.h"
+#include "support/screen_colours.h"
 #include "support/x_client.h"
+#include "support/youbi_program.h"
 
 // After GoogleTest: Xlib's macros (None, Bool, Status) would break its templates.
 #include <X11/Xlib.h>
@@ -22,24 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kMainTitle = "曜日確認ツール";
 // Thursday; the calendar of March 2024 starts on Sunday 25 February. Wednesday 20 March is
 // 春分の日, in column 3 of row 4.
 const std::string kFixedClock = "2024-03-14 10:00:00";
-
-constexpr Rgb kSkyBlue{166, 202, 240};
-constexpr Rgb kHeaderGray{128, 128, 128};
-
-bool Reddish(Rgb c) {
-    return c.r >= 180 && c.g <= 90 && c.b <= 90;
-}
-
-std::string ProgramPath() {
-    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    return YOUBI_E2E_PROGRAM;
-}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,9 +38,8 @@ std::string ReadBytes(const std::string& path) {
 class HolidaysAndSettings : public testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
+        folder_ = TestArtifactFolder(YOUBI_E2E_ARTIFACTS);
+        // Settings of an earlier run must not be read as this run's.
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
@@ -67,39 +53,16 @@ class HolidaysAndSettings : public testing::Test {
 
     // The program under the fixed clock, with the settings folder of this test.
     void StartProgram(const std::string& logName) {
-        Environment environment = desktop_.ProgramEnvironment();
-        environment.set.insert(environment.set.end(),
-                               {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb",
-                                "XDG_CONFIG_HOME=" + ConfigHome()});
-        environment.unset.insert(environment.unset.end(),
-                                 {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE", "QT_SCALE_FACTOR",
-                                  "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
-                                  "QT_QPA_PLATFORMTHEME"});
-        const std::string libfaketime = YOUBI_LIBFAKETIME;
-        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
-        environment.set.insert(environment.set.end(),
-                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        Environment environment = JapaneseDesktopEnvironment(desktop_);
+        environment.set.push_back("XDG_CONFIG_HOME=" + ConfigHome());
+        ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         log_ = folder_ + "/" + logName;
-        main_ = None;
-        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
-        ASSERT_TRUE(Desktop::WaitFor(
-            [&] {
-                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
-                if (windows.empty()) {
-                    return !program_.Running();
-                }
-                main_ = windows.front();
-                return true;
-            },
-            30s))
-            << "no window titled " << kMainTitle << " appeared" << Where("no-main-window");
-        ASSERT_NE(main_, None) << "the program ended before it showed its window"
-                               << Where("program-ended");
-        ASSERT_TRUE(Desktop::WaitFor([&] {
-            firstCell_ = Grab().BoundsOf(kSkyBlue);
-            return firstCell_.width == 31 && firstCell_.height == 18;
-        })) << "the first frame"
-            << Where("first-frame");
+        std::string error;
+        main_ = StartYoubi(desktop_, program_, environment, log_, error);
+        ASSERT_NE(main_, None) << error << Where("no-main-window");
+        const Box selection = WaitForFirstFrame(desktop_, main_);
+        ASSERT_FALSE(selection.Empty()) << "the first frame" << Where("first-frame");
+        layout_ = {selection.x, selection.y};
     }
 
     std::string ConfigHome() const { return folder_ + "/config"; }
@@ -111,23 +74,17 @@ class HolidaysAndSettings : public testing::Test {
         return "\n  screenshot: " + desktop_.Screenshot(shot) + "\n  program log: " + log_;
     }
 
-    // Cells are 31 × 18 with one-pixel lines between them; the page starts one pixel left of
-    // cell (0, 1) and 20 above it.
-    Box Cell(int column, int row) const {
-        return {firstCell_.x + 32 * column, firstCell_.y + 19 * (row - 1), 31, 18};
-    }
-    int PageLeft() const { return firstCell_.x - 1; }
-    int PageTop() const { return firstCell_.y - 20; }
-
     int RedIn(const Box& cell) { return Grab().Count(cell, Reddish); }
 
-    bool ClickPage(int x, int y) { return desktop_.Click(main_, PageLeft() + x, PageTop() + y); }
+    bool ClickPage(int x, int y) {
+        return desktop_.Click(main_, layout_.PageLeft() + x, layout_.PageTop() + y);
+    }
 
     // The tab buttons sit left-aligned above the pages, CONFIG last: walking from the right
     // edge of the tab row, the first click that leaves no sky blue on the screen (DAY and
     // YEAR/MONTH both show one) has hit CONFIG.
     bool OpenConfigPage() {
-        const int y = PageTop() / 2;
+        const int y = layout_.PageTop() / 2;
         for (int x = Grab().Width() - 3; x > 0; x -= 5) {
             if (!desktop_.Click(main_, x, y)) {
                 return false;
@@ -141,7 +98,7 @@ class HolidaysAndSettings : public testing::Test {
 
     // Walking from the left, past YEAR/MONTH: the calendar's grey header row shows DAY.
     bool OpenDayPage() {
-        const int y = PageTop() / 2;
+        const int y = layout_.PageTop() / 2;
         for (int x = 3; x < Grab().Width(); x += 5) {
             if (!desktop_.Click(main_, x, y)) {
                 return false;
@@ -149,8 +106,8 @@ class HolidaysAndSettings : public testing::Test {
             if (Desktop::WaitFor(
                     [&] {
                         const Image image = Grab();
-                        return image.At(firstCell_.x + 2, firstCell_.y - 10) == kHeaderGray &&
-                               image.At(firstCell_.x + 2, firstCell_.y + 2) == kSkyBlue;
+                        return image.At(layout_.left + 2, layout_.top - 10) == kHeaderGray &&
+                               image.At(layout_.left + 2, layout_.top + 2) == kSkyBlue;
                     },
                     300ms)) {
                 return true;
@@ -183,27 +140,20 @@ class HolidaysAndSettings : public testing::Test {
         if (!ClickPage(8 + 6, 136 + 8 + 6)) {
             return "(click failed: " + desktop_.Error() + ")";
         }
-        std::string seen;
-        Desktop::WaitFor(
-            [&] {
-                seen = desktop_.Clipboard();
-                return seen == expected;
-            },
-            5s, 50ms);
-        return seen;
+        return desktop_.ClipboardOnceItIs(expected);
     }
 
     Desktop desktop_;
     ChildProcess program_;
     Window main_ = None;
-    Box firstCell_;
+    CalendarLayout layout_;
     std::string folder_;
     std::string log_;
 };
 
 TEST_F(HolidaysAndSettings, AHolidayIsRedOnTheScreenUntilTheCheckBoxIsCleared) {
-    const Box equinox = Cell(3, 4);  // Wednesday 20 March, 春分の日
-    const Box weekday = Cell(3, 3);  // Wednesday 13 March
+    const Box equinox = layout_.Cell(3, 4);  // Wednesday 20 March, 春分の日
+    const Box weekday = layout_.Cell(3, 3);  // Wednesday 13 March
     EXPECT_GT(RedIn(equinox), 0) << "20 March is not red" << Where("holiday");
     EXPECT_EQ(RedIn(weekday), 0) << "13 March is red" << Where("holiday");
 
@@ -235,8 +185,8 @@ TEST_F(HolidaysAndSettings, APatternAndACheckBoxChangedBeforeClosingAreThereAtTh
     StartProgram("youbi-again.log");
     EXPECT_EQ(CopiedLabel1("2024"), "2024")
         << "Label1 of 25 February through the kept pattern" << Where("again");
-    EXPECT_EQ(RedIn(Cell(3, 4)), 0) << "holidays stay off" << Where("again");
-    EXPECT_GT(RedIn(Cell(0, 3)), 0) << "Sunday 10 March stays red" << Where("again");
+    EXPECT_EQ(RedIn(layout_.Cell(3, 4)), 0) << "holidays stay off" << Where("again");
+    EXPECT_GT(RedIn(layout_.Cell(0, 3)), 0) << "Sunday 10 March stays red" << Where("again");
 }
 
 }  // namespace

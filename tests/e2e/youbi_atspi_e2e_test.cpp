@@ -20,22 +20,15 @@
 #include "support/desktop.h"
 #include "support/runtime_folder.h"
 #include "support/x_client.h"
+#include "support/youbi_program.h"
 
 namespace youbi::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kMainTitle = "曜日確認ツール";
 // Wednesday; the calendar of May 2024 starts on Sunday 28 April, the day start-up selects.
 const std::string kFixedClock = "2024-05-15 10:00:00";
-
-std::string ProgramPath() {
-    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    return YOUBI_E2E_PROGRAM;
-}
 
 // One object of the tree as atspi_tree.py prints it.
 struct Node {
@@ -100,10 +93,7 @@ class SilentBus {
 class YoubiProcess : public testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
-        std::filesystem::create_directories(folder_);
+        folder_ = TestArtifactFolder(YOUBI_E2E_ARTIFACTS);
         ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
         ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
     }
@@ -127,23 +117,11 @@ class YoubiProcess : public testing::Test {
 
     // Starts youbi under the fixed clock and waits for its main window.
     void StartProgram(Environment environment) {
-        const std::string libfaketime = YOUBI_LIBFAKETIME;
-        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
-        environment.set.insert(environment.set.end(),
-                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         log_ = folder_ + "/youbi.log";
-        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
-        Window main = None;
-        ASSERT_TRUE(Desktop::WaitFor(
-            [&] {
-                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
-                main = windows.empty() ? None : windows.front();
-                return main != None || !program_.Running();
-            },
-            20s))
-            << "no window titled " << kMainTitle << " within 20 seconds" << Where("no-window");
-        ASSERT_NE(main, None) << "the program ended" << Where("ended");
-        main_ = main;
+        std::string error;
+        main_ = StartYoubi(desktop_, program_, environment, log_, error, 20s);
+        ASSERT_NE(main_, None) << error << Where("no-window");
     }
 
     std::string Log() const {

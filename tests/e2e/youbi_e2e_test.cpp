@@ -11,63 +11,20 @@
 #include <thread>
 #include <vector>
 
+#include "support/calendar_layout.h"
 #include "support/child_process.h"
 #include "support/desktop.h"
+#include "support/screen_colours.h"
 #include "support/x_client.h"
+#include "support/youbi_program.h"
 
 namespace youbi::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kMainTitle = "曜日確認ツール";
-const std::string kInfoTitle = "youbi Ver.0.6.9.1 - InfoForm";
 // Thursday; the calendar of March 2024 starts on Sunday 25 February.
 const std::string kFixedClock = "2024-03-14 10:00:00";
-
-constexpr Rgb kSkyBlue{166, 202, 240};
-constexpr Rgb kHeaderGray{128, 128, 128};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kSilver{192, 192, 192};
-
-bool Reddish(Rgb c) {
-    return c.r >= 180 && c.g <= 90 && c.b <= 90;
-}
-bool Bluish(Rgb c) {
-    return c.b >= 180 && c.r <= 90 && c.g <= 90;
-}
-
-// The calendar grid, found on the screen by its one sky-blue cell: right after start-up the
-// current cell is column 0, row 1. Cells are 31 × 18 with one-pixel lines between them, and
-// the grid's flat border puts cell (0, 0) one pixel inside the page.
-struct CalendarLayout {
-    int left = 0;  // window coordinates of cell (0, 1)
-    int top = 0;
-
-    Box Cell(int column, int row) const {
-        return {left + 32 * column, top + 19 * (row - 1), 31, 18};
-    }
-    int pageLeft() const { return left - 1; }
-    int pageTop() const { return top - 20; }
-    // Label1 … Label5 stand on Panel1 at (8, 8 + 16 × (n − 1)), the panel at the page's
-    // (0, 136); each is at least as wide as a few characters.
-    int labelX() const { return pageLeft() + 8 + 6; }
-    int labelY(int label) const { return pageTop() + 136 + 8 + 16 * (label - 1) + 6; }
-};
-
-int CentreX(const Box& box) {
-    return box.x + box.width / 2;
-}
-int CentreY(const Box& box) {
-    return box.y + box.height / 2;
-}
-
-std::string ProgramPath() {
-    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    return YOUBI_E2E_PROGRAM;
-}
 
 // Context switches of all threads of a process: every wake-up from a wait counts one.
 long ContextSwitches(pid_t pid) {
@@ -90,42 +47,15 @@ long ContextSwitches(pid_t pid) {
 class YoubiOnFixedClock : public testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
-        std::filesystem::create_directories(folder_);
+        folder_ = TestArtifactFolder(YOUBI_E2E_ARTIFACTS);
         ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
 
-        Environment environment = desktop_.ProgramEnvironment();
-        environment.set.insert(environment.set.end(),
-                               {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
-        environment.unset.insert(environment.unset.end(),
-                                 {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE", "QT_SCALE_FACTOR",
-                                  "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
-                                  "QT_QPA_PLATFORMTHEME"});
-        // The clock is pinned by preloading libfaketime itself rather than through the
-        // faketime wrapper, whose named semaphores outlive a killed run and can make a
-        // later one fail to start.
-        const std::string libfaketime = YOUBI_LIBFAKETIME;
-        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
-        environment.set.insert(environment.set.end(),
-                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        Environment environment = JapaneseDesktopEnvironment(desktop_);
+        ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         log_ = folder_ + "/youbi.log";
-        ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
-
-        ASSERT_TRUE(Desktop::WaitFor(
-            [&] {
-                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
-                if (windows.empty()) {
-                    return !program_.Running();
-                }
-                main_ = windows.front();
-                return true;
-            },
-            30s))
-            << "no window titled " << kMainTitle << " appeared" << Where("no-main-window");
-        ASSERT_NE(main_, None) << ProgramPath() << " ended before it showed its window"
-                               << Where("program-ended");
+        std::string error;
+        main_ = StartYoubi(desktop_, program_, environment, log_, error);
+        ASSERT_NE(main_, None) << error << Where("no-main-window");
 
         // The first frame is painted once the selection's sky blue is on the screen.
         Box selection;
@@ -159,23 +89,11 @@ class YoubiOnFixedClock : public testing::Test {
 
     bool click(int x, int y, int button = 1) { return desktop_.Click(main_, x, y, button); }
 
-    // The clipboard once it holds the expected text, or whatever it held at the deadline.
-    std::string ClipboardOnceItIs(const std::string& expected) {
-        std::string seen;
-        Desktop::WaitFor(
-            [&] {
-                seen = desktop_.Clipboard();
-                return seen == expected;
-            },
-            5s, 50ms);
-        return seen;
-    }
-
     std::string CopiedLabel(int label, const std::string& expected) {
-        if (!click(layout_.labelX(), layout_.labelY(label))) {
+        if (!click(layout_.LabelX(), layout_.LabelY(label))) {
             return "(click failed: " + desktop_.Error() + ")";
         }
-        return ClipboardOnceItIs(expected);
+        return desktop_.ClipboardOnceItIs(expected);
     }
 
     bool IsSelected(const Box& cell) {
@@ -194,11 +112,11 @@ class YoubiOnFixedClock : public testing::Test {
     // 1980; GridMonth at the page's x 173 with 50 × 18 cells, January on top.
     Box YearCell(int year) const {
         const int index = year - 1980;
-        return {layout_.pageLeft() + 1 + 33 * (index % 5), layout_.pageTop() + 1 + 19 * (index / 5),
+        return {layout_.PageLeft() + 1 + 33 * (index % 5), layout_.PageTop() + 1 + 19 * (index / 5),
                 32, 18};
     }
     Box MonthCell(int month) const {
-        return {layout_.pageLeft() + 173 + 1, layout_.pageTop() + 1 + 19 * (month - 1), 50, 18};
+        return {layout_.PageLeft() + 173 + 1, layout_.PageTop() + 1 + 19 * (month - 1), 50, 18};
     }
 
     // A right click on the calendar leads to YEAR/MONTH, where the clock's year is selected.
@@ -219,7 +137,7 @@ class YoubiOnFixedClock : public testing::Test {
     // edge of the tab row to the left, the first click that leaves no sky-blue selection on
     // the screen (DAY and YEAR/MONTH both show one) has hit CONFIG.
     bool OpenConfigPage() {
-        const int y = layout_.pageTop() / 2;
+        const int y = layout_.PageTop() / 2;
         for (int x = grab().Width() - 3; x > 0; x -= 5) {
             if (!click(x, y)) {
                 return false;
@@ -371,7 +289,7 @@ TEST_F(YoubiOnFixedClock, DrawsTodayBoldOnlyInTheClocksMonth) {
 TEST_F(YoubiOnFixedClock, VersionOpensTheInformationWindowAndAnyKeyClosesIt) {
     ASSERT_TRUE(OpenConfigPage()) << "no tab button led to the CONFIG page" << Where("tabs");
     // "Version" is 75 × 25 at the page's (144, 200).
-    ASSERT_TRUE(click(layout_.pageLeft() + 144 + 37, layout_.pageTop() + 200 + 12))
+    ASSERT_TRUE(click(layout_.PageLeft() + 144 + 37, layout_.PageTop() + 200 + 12))
         << desktop_.Error();
     Window info = None;
     ASSERT_TRUE(Desktop::WaitFor(

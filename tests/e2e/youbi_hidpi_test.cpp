@@ -19,20 +19,17 @@
 
 #include "support/child_process.h"
 #include "support/desktop.h"
+#include "support/screen_colours.h"
 #include "support/x_client.h"
+#include "support/youbi_program.h"
 
 namespace youbi::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kMainTitle = "曜日確認ツール";
-const std::string kInfoTitle = "youbi Ver.0.6.9.1 - InfoForm";
 const std::string kFixedClock = "2024-03-14 10:00:00";
 
-constexpr Rgb kSkyBlue{166, 202, 240};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kSilver{192, 192, 192};
 constexpr Rgb kIconBand{200, 32, 32};
 constexpr Rgb kIconSunday{255, 0, 0};
 
@@ -270,10 +267,12 @@ class ScaledYoubi {
             return false;
         }
         Environment environment = desktop_.ProgramEnvironment();
-        environment.set.insert(
-            environment.set.end(),
-            {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb",
-             "LD_PRELOAD=" + std::string(YOUBI_LIBFAKETIME), "FAKETIME=@" + kFixedClock});
+        environment.set.insert(environment.set.end(),
+                               {"LANG=ja_JP.UTF-8", "TZ=UTC", "QT_QPA_PLATFORM=xcb"});
+        if (!PinClock(environment, kFixedClock)) {
+            error = "libfaketime is not installed";
+            return false;
+        }
         environment.unset.insert(environment.unset.end(),
                                  {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE",
                                   "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
@@ -285,21 +284,9 @@ class ScaledYoubi {
             environment.unset.push_back("QT_SCALE_FACTOR");
         }
         log_ = folder_ + "/youbi.log";
-        if (!program_.Start({YOUBI_E2E_PROGRAM}, environment, log_)) {
-            error = program_.Error();
-            return false;
-        }
-        const bool shown = Desktop::WaitFor(
-            [&] {
-                const auto windows = desktop_.X().WindowsNamed(kMainTitle);
-                if (!windows.empty()) {
-                    main_ = windows.front();
-                }
-                return main_ != None || !program_.Running();
-            },
-            30s);
-        if (!shown || main_ == None) {
-            error = "no window titled " + kMainTitle + Where("no-window");
+        main_ = StartYoubi(desktop_, program_, environment, log_, error);
+        if (main_ == None) {
+            error += Where("no-window");
             return false;
         }
         // The first frame is there once the selected cell is painted.

@@ -10,10 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "support/calendar_layout.h"
 #include "support/child_process.h"
 #include "support/desktop.h"
 #include "support/runtime_folder.h"
+#include "support/screen_colours.h"
 #include "support/x_client.h"
+#include "support/youbi_program.h"
 
 namespace youbi::e2e {
 namespace {
@@ -24,17 +27,9 @@ const std::string kWestonTitle = "Weston Compositor - screen0";
 const std::string kSocket = "youbi-wayland";
 // Thursday; the calendar of March 2024 starts on Sunday 25 February.
 const std::string kFixedClock = "2024-03-14 10:00:00";
-constexpr Rgb kSkyBlue{166, 202, 240};
 // weston's output inside the 1024 × 768 X screen; the strip right of and below it is X's.
 constexpr int kOutputWidth = 800;
 constexpr int kOutputHeight = 600;
-
-std::string ProgramPath() {
-    if (const char* path = std::getenv("YOUBI_E2E_PROGRAM"); path != nullptr && *path != '\0') {
-        return path;
-    }
-    return YOUBI_E2E_PROGRAM;
-}
 
 // The bottom line of youbi's own title bar, and the bar's height.
 constexpr Rgb kBarLine{184, 184, 184};
@@ -60,20 +55,10 @@ Box LongestRun(const Image& image, Rgb colour) {
     return best;
 }
 
-int CentreX(const Box& box) {
-    return box.x + box.width / 2;
-}
-int CentreY(const Box& box) {
-    return box.y + box.height / 2;
-}
-
 class YoubiOnWeston : public testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::string(YOUBI_E2E_ARTIFACTS) + "/" + info->test_suite_name() + "." + info->name();
-        std::filesystem::create_directories(folder_);
+        folder_ = TestArtifactFolder(YOUBI_E2E_ARTIFACTS);
         ASSERT_FALSE(runtime_.path().empty()) << "cannot make a folder in /tmp";
         ASSERT_TRUE(desktop_.Start(folder_)) << desktop_.Error();
 
@@ -116,10 +101,7 @@ class YoubiOnWeston : public testing::Test {
                              "QT_QPA_PLATFORMTHEME",
                              "QT_WAYLAND_DISABLE_WINDOWDECORATION",
                              "QT_WAYLAND_DECORATION"};
-        const std::string libfaketime = YOUBI_LIBFAKETIME;
-        ASSERT_FALSE(libfaketime.empty()) << "libfaketime is not installed";
-        environment.set.insert(environment.set.end(),
-                               {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + kFixedClock});
+        ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         clientEnvironment_ = environment;
         log_ = folder_ + "/youbi.log";
         ASSERT_TRUE(program_.Start({ProgramPath()}, environment, log_)) << program_.Error();
@@ -134,8 +116,7 @@ class YoubiOnWeston : public testing::Test {
             30s))
             << "the calendar's selected cell did not appear on weston" << Where("no-window");
         ASSERT_TRUE(program_.Running()) << "youbi ended" << Where("ended");
-        left_ = selection.x;
-        top_ = selection.y;
+        layout_ = {selection.x, selection.y};
     }
 
     void TearDown() override {
@@ -160,17 +141,10 @@ class YoubiOnWeston : public testing::Test {
 
     bool Click(int x, int y) { return desktop_.Click(weston_, x, y); }
 
-    // The calendar's cells are 31 × 18 with one-pixel lines; (0, 1) is the start-up selection.
-    Box Cell(int column, int row) const {
-        return {left_ + 32 * column, top_ + 19 * (row - 1), 31, 18};
-    }
-    // Label n stands on the page's panel at (8, 8 + 16 × (n − 1)), the panel at (0, 136).
-    int LabelX() const { return left_ - 1 + 8 + 6; }
-    int LabelY(int label) const { return top_ - 20 + 136 + 8 + 16 * (label - 1) + 6; }
     // The window's own corner: the page stands 4 pixels in and below the tabs, the title bar
     // above them (measured once from the window; the layout is fixed in pixels).
-    int WindowLeft() const { return left_ - 5; }
-    int WindowTop() const { return top_ - 71; }
+    int WindowLeft() const { return layout_.left - 5; }
+    int WindowTop() const { return layout_.top - 71; }
 
     bool IsSelected(const Box& cell) {
         const Image image = Grab();
@@ -192,12 +166,11 @@ class YoubiOnWeston : public testing::Test {
     ChildProcess program_;
     Environment clientEnvironment_;
     Window weston_ = None;
-    int left_ = 0;
-    int top_ = 0;
+    CalendarLayout layout_;
 };
 
 TEST_F(YoubiOnWeston, AClickedDayAndLabelReachTheWaylandClipboard) {
-    const Box thursday = Cell(4, 3);
+    const Box thursday = layout_.Cell(4, 3);
     ASSERT_TRUE(Click(CentreX(thursday), CentreY(thursday))) << desktop_.Error();
     ASSERT_TRUE(Desktop::WaitFor([&] { return IsSelected(thursday); }, 5s))
         << "clicking Thursday 14 through weston did not select it" << Where("select");
@@ -209,7 +182,7 @@ TEST_F(YoubiOnWeston, AClickedDayAndLabelReachTheWaylandClipboard) {
     const std::vector<Case> cases = {{1, "2024/03/14(Thu)"}, {4, "令和06年3月14日(木曜日)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("Label" + std::to_string(c.label));
-        ASSERT_TRUE(Click(LabelX(), LabelY(c.label))) << desktop_.Error();
+        ASSERT_TRUE(Click(layout_.LabelX(), layout_.LabelY(c.label))) << desktop_.Error();
         std::string seen;
         EXPECT_TRUE(Desktop::WaitFor(
             [&] {
@@ -250,18 +223,20 @@ TEST_F(YoubiOnWeston, TheFixedWindowsTitleBarOffersMinimiseAndCloseButNoMaximise
     // A click where a maximise button would stand leaves the window as it is.
     ASSERT_TRUE(Click(left + 180, top + 12)) << desktop_.Error();
     std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(IsSelected(Cell(0, 1))) << "the window moved or changed its size" << Where("max");
+    EXPECT_TRUE(IsSelected(layout_.Cell(0, 1)))
+        << "the window moved or changed its size" << Where("max");
     EXPECT_TRUE(Grab().BoundsOf(kSkyBlue).width == 31) << Where("max");
 }
 
 TEST_F(YoubiOnWeston, TheInformationWindowHasTheSameBarAndTheMainWindowStaysPut) {
     // The tabs: YEAR/MONTH, DAY, CONFIG, left-aligned above the page; "Version" is 75 × 25
     // at the CONFIG page's (144, 200).
-    const int tabsY = top_ - 20 - 12;
+    const int tabsY = layout_.PageTop() - 12;
     ASSERT_TRUE(Click(WindowLeft() + 190, tabsY)) << desktop_.Error();
     ASSERT_TRUE(Desktop::WaitFor([&] { return Grab().BoundsOf(kSkyBlue).Empty(); }, 5s))
         << "the CONFIG tab did not open" << Where("config");
-    ASSERT_TRUE(Click(left_ - 1 + 144 + 37, top_ - 20 + 200 + 12)) << desktop_.Error();
+    ASSERT_TRUE(Click(layout_.PageLeft() + 144 + 37, layout_.PageTop() + 200 + 12))
+        << desktop_.Error();
     // The pointer is drawn by weston into the picture; it goes where no window opens.
     ASSERT_TRUE(Pointer({"mousemove", "--sync", "--window", std::to_string(weston_),
                          std::to_string(kOutputWidth - 3), std::to_string(kOutputHeight - 3)}));
@@ -298,7 +273,7 @@ TEST_F(YoubiOnWeston, TheInformationWindowHasTheSameBarAndTheMainWindowStaysPut)
     ASSERT_TRUE(Desktop::WaitFor([&] { return LongestRun(Grab(), kBarLine).width < 260; }, 5s))
         << "the information window is still open" << Where("info-open");
     ASSERT_TRUE(Click(WindowLeft() + 130, tabsY)) << desktop_.Error();
-    EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(Cell(0, 1)); }, 5s))
+    EXPECT_TRUE(Desktop::WaitFor([&] { return IsSelected(layout_.Cell(0, 1)); }, 5s))
         << "the main window moved while the information window was open" << Where("moved");
 }
 

@@ -72,6 +72,18 @@ std::string Desktop::Clipboard() {
     return result.output;
 }
 
+std::string Desktop::ClipboardOnceItIs(const std::string& expected,
+                                       std::chrono::milliseconds timeout) {
+    std::string seen;
+    WaitFor(
+        [&] {
+            seen = Clipboard();
+            return seen == expected;
+        },
+        timeout, std::chrono::milliseconds(50));
+    return seen;
+}
+
 std::string Desktop::Screenshot(const std::string& name) {
     const std::string path = folder_ + "/" + name + ".ppm";
     if (!x_.GrabScreen().Save(path)) {

@@ -34,6 +34,9 @@ class Desktop {
 
     // The CLIPBOARD selection as text; its owner must still be running.
     std::string Clipboard();
+    // The clipboard once it holds the expected text, or whatever it held at the deadline.
+    std::string ClipboardOnceItIs(const std::string& expected, std::chrono::milliseconds timeout =
+                                                                   std::chrono::milliseconds(5000));
 
     // Saves the whole screen and returns the file's path, for failure messages.
     std::string Screenshot(const std::string& name);
