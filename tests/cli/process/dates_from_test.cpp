@@ -1,9 +1,6 @@
 // youbi-format --dates-from run as its own process: a file, standard input, bad lines, a
 // file that cannot be opened and an output that cannot be written.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,11 +10,10 @@
 
 #include "cli/process/tool_process.h"
 
-extern char** environ;
-
 namespace {
 
 using youbi::testing::RunTool;
+using youbi::testing::RunToolIntoFullDevice;
 using youbi::testing::ToolRun;
 
 const std::vector<std::string> kEnvironment = {"TZ=UTC", "LANG=ja_JP.UTF-8"};
@@ -97,30 +93,11 @@ TEST_F(DatesFrom, ItCannotBeCombinedWithAFixedDate) {
 }
 
 TEST_F(DatesFrom, AnOutputThatCannotBeWrittenExitsWithOne) {
-    const int full = ::open("/dev/full", O_WRONLY);
-    if (full < 0) {
+    if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full to write to";
     }
     const std::string& file = Write("2024-05-06\n");
-    std::string program = YOUBI_FORMAT_PATH;
-    std::vector<std::string> argvText = {program, "--dates-from", file};
-    std::vector<char*> argv;
-    for (auto& text : argvText) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, full, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(full);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RunToolIntoFullDevice({"--dates-from", file}), 1);
 }
 
 }  // namespace

@@ -7,24 +7,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace youbi::testing {
+namespace {
+
+// A null-terminated array of the texts, as exec wants it; the texts must outlive it.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (auto& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> Command(const std::string& program,
+                                 const std::vector<std::string>& arguments) {
+    std::vector<std::string> argvText = {program};
+    argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+    return argvText;
+}
+
+int WaitForExit(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
 
 ToolRun RunTool(const std::vector<std::string>& arguments,
                 const std::vector<std::string>& environment, const std::string& program,
                 const std::string& stdinPath) {
-    std::vector<std::string> argvText = {program};
-    argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& text : argvText) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> argvText = Command(program, arguments);
+    std::vector<char*> argv = Pointers(argvText);
     std::vector<std::string> envText = environment;
-    std::vector<char*> envp;
-    for (auto& text : envText) {
-        envp.push_back(text.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<char*> envp = Pointers(envText);
 
     int outPipe[2];
     int errPipe[2];
@@ -81,10 +100,22 @@ ToolRun RunTool(const std::vector<std::string>& arguments,
             close(fd.fd);
         }
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.status = WaitForExit(pid);
     return run;
+}
+
+int RunToolIntoFullDevice(const std::vector<std::string>& arguments, const std::string& program) {
+    std::vector<std::string> argvText = Command(program, arguments);
+    std::vector<char*> argv = Pointers(argvText);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned != 0 ? -spawned : WaitForExit(pid);
 }
 
 }  // namespace youbi::testing

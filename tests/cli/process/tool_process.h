@@ -18,4 +18,10 @@ ToolRun RunTool(const std::vector<std::string>& arguments,
                 const std::vector<std::string>& environment,
                 const std::string& program = YOUBI_FORMAT_PATH, const std::string& stdinPath = {});
 
+// Runs `program` with the given arguments and the test's own environment, its standard
+// output on /dev/full (where every write fails) and its errors discarded. Returns the exit
+// status as ToolRun::status reads.
+int RunToolIntoFullDevice(const std::vector<std::string>& arguments,
+                          const std::string& program = YOUBI_FORMAT_PATH);
+
 }  // namespace youbi::testing

@@ -1,12 +1,7 @@
 // youbi-format run as its own process, as a user or a script would run it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,11 +9,10 @@
 #include "cli/month_text.h"
 #include "cli/process/tool_process.h"
 
-extern char** environ;
-
 namespace {
 
 using youbi::testing::RunTool;
+using youbi::testing::RunToolIntoFullDevice;
 using youbi::testing::ToolRun;
 
 const std::vector<std::string> kPinnedEnvironment = {"TZ=UTC", "LANG=en_US.UTF-8"};
@@ -141,29 +135,7 @@ TEST(YoubiFormat, FailedWriteIsNoSuccess) {
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full to write to";
     }
-    // The tool's stdout is replaced by /dev/full through a tiny wrapper-free route: the
-    // child inherits it from a dup2 done by posix_spawn's file actions.
-    const int full = ::open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    std::string program = YOUBI_FORMAT_PATH;
-    std::vector<std::string> argvText = {program, "--month", "2022-01"};
-    std::vector<char*> argv;
-    for (auto& text : argvText) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, full, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(full);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RunToolIntoFullDevice({"--month", "2022-01"}), 1);
 }
 
 TEST(YoubiFormat, WithoutDateItIsNow) {
