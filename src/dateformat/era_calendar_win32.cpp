@@ -18,7 +18,7 @@ struct Enumeration {
 };
 
 BOOL CALLBACK CollectText(LPWSTR text, CALID, LPWSTR, LPARAM context) {
-    reinterpret_cast<Enumeration*>(context)->texts.push_back(wide::ToUtf8(text));
+    reinterpret_cast<Enumeration*>(context)->texts.push_back(Utf8FromWide(text));
     return TRUE;
 }
 
@@ -42,7 +42,7 @@ int NumberOr(const std::string& text, int fallback) {
 bool LocaleHasCalendar(const std::wstring& localeName, CALID calendar) {
     wchar_t text[16] = {};
     if (::GetLocaleInfoEx(localeName.c_str(), LOCALE_ICALENDARTYPE, text, 16) > 1 &&
-        NumberOr(wide::ToUtf8(text), 0) == static_cast<int>(calendar)) {
+        NumberOr(Utf8FromWide(text), 0) == static_cast<int>(calendar)) {
         return true;
     }
     for (const std::string& optional :
@@ -97,7 +97,7 @@ std::vector<RegistryEra> RegistryJapaneseEras() {
         while (!text.empty() && text.back() == L'\0') {
             text.remove_suffix(1);
         }
-        if (auto era = ParseRegistryEra(wide::ToUtf8({name, nameLength}), wide::ToUtf8(text))) {
+        if (auto era = ParseRegistryEra(Utf8FromWide({name, nameLength}), Utf8FromWide(text))) {
             eras.push_back(std::move(*era));
         }
     }

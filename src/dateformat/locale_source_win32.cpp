@@ -50,7 +50,7 @@ std::optional<std::string> LocaleText(const std::wstring& name, LCTYPE type) {
         return std::nullopt;
     }
     text.resize(static_cast<std::size_t>(written - 1));  // the terminator is counted
-    return wide::ToUtf8(text);
+    return Utf8FromWide(text);
 }
 
 std::optional<std::string> CalendarText(const std::wstring& name, CALID calendar, CALTYPE type) {
@@ -60,7 +60,7 @@ std::optional<std::string> CalendarText(const std::wstring& name, CALID calendar
     if (written <= 0) {
         return std::nullopt;
     }
-    return wide::ToUtf8(std::wstring_view(text, static_cast<std::size_t>(written - 1)));
+    return Utf8FromWide(std::wstring_view(text, static_cast<std::size_t>(written - 1)));
 }
 
 int NumberOr(const std::optional<std::string>& text, int fallback) {
@@ -84,7 +84,7 @@ constexpr int kSublanguageTaiwan = 0x01;
 WindowsLocaleSource::WindowsLocaleSource(std::string_view localeName) {
     const WindowsLocaleRequest request = WindowsLocaleName(localeName);
     name_ = request.name;
-    const std::wstring name = wide::FromUtf8(name_);
+    const std::wstring name = WideFromUtf8(name_);
     known_ = ::IsValidLocaleName(name.c_str()) != FALSE;
     if (!known_) {
         items_[kCalendarType] =

@@ -1,41 +1,14 @@
-// UTF-8 and the UTF-16 of the Windows API, for the locale and calendar calls.
+// UTF-8 inside the program, UTF-16 in the Windows API.
 #pragma once
-
-#include <windows.h>
 
 #include <string>
 #include <string_view>
 
-namespace youbi::wide {
+namespace youbi {
 
-inline std::wstring FromUtf8(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                          size);
-    return wide;
-}
+// Empty for empty text; text that is not UTF-8 has its broken bytes replaced by U+FFFD.
+std::wstring WideFromUtf8(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string Utf8FromWide(std::wstring_view text);
 
-inline std::string ToUtf8(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    if (size <= 0) {
-        return {};
-    }
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
-                          size, nullptr, nullptr);
-    return narrow;
-}
-
-}  // namespace youbi::wide
+}  // namespace youbi

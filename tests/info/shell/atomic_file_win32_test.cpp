@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "info/system/wide_text_win32.h"
+#include "dateformat/wide_text_win32.h"
 
 namespace youbi {
 namespace {

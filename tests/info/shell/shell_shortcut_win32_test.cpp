@@ -13,7 +13,7 @@
 #include "info/shell/path_special_folders.h"
 #include "info/shell/shell_shortcut.h"
 #include "info/system/path_rules.h"
-#include "info/system/wide_text_win32.h"
+#include "dateformat/wide_text_win32.h"
 
 namespace youbi {
 namespace {

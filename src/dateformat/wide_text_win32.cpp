@@ -1,4 +1,4 @@
-#include "info/system/wide_text_win32.h"
+#include "dateformat/wide_text_win32.h"
 
 #include <windows.h>
 
