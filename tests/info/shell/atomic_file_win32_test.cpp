@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dateformat/wide_text_win32.h"
+#include "info/shell/support/folder_names_win32.h"
 
 namespace youbi {
 namespace {
@@ -33,22 +34,7 @@ class AtomicFileWin32 : public ::testing::Test {
         RemoveDirectoryW(WideFromUtf8(folder_).c_str());
     }
 
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAW found{};
-        HANDLE search = FindFirstFileW(WideFromUtf8(folder_ + "\\*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) {
-            return names;
-        }
-        do {
-            const std::string name = Utf8FromWide(found.cFileName);
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-        return names;
-    }
+    std::vector<std::string> Names() const { return testing::NamesInFolder(folder_); }
 
     std::string Read(const std::string& path) const {
         HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "dateformat/wide_text_win32.h"
 #include "info/shell/path_special_folders.h"
 #include "info/shell/shell_shortcut.h"
+#include "info/shell/support/folder_names_win32.h"
 #include "info/system/path_rules.h"
-#include "dateformat/wide_text_win32.h"
 
 namespace youbi {
 namespace {
@@ -58,23 +59,6 @@ LinkContents ReadLink(const std::string& path) {
     return contents;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW(WideFromUtf8(folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return names;
-    }
-    do {
-        const std::string name = Utf8FromWide(found.cFileName);
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
-
 bool IsFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -114,7 +98,7 @@ TEST_F(Shortcut, IsWrittenWithTargetArgumentAndWorkingFolder) {
     CreateShortcut(target, WithTrailingDelimiter(folder_), "youbi");
     const std::string path = folder_ + "\\youbi.lnk";
     ASSERT_TRUE(IsFile(path));
-    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"youbi.lnk"});
+    EXPECT_EQ(testing::NamesInFolder(folder_), std::vector<std::string>{"youbi.lnk"});
     const LinkContents link = ReadLink(path);
     EXPECT_EQ(link.target, target);
     EXPECT_EQ(link.arguments, "/starup");
@@ -125,7 +109,7 @@ TEST_F(Shortcut, ReplacesAnOlderShortcutOfTheName) {
     const std::string other = FolderOfFile(OwnPath()) + "\\曜日.exe";
     CreateShortcut(other, folder_, "曜日");
     CreateShortcut(OwnPath(), folder_, "曜日");
-    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"曜日.lnk"});
+    EXPECT_EQ(testing::NamesInFolder(folder_), std::vector<std::string>{"曜日.lnk"});
     EXPECT_EQ(ReadLink(folder_ + "\\曜日.lnk").target, OwnPath());
 }
 
@@ -147,7 +131,7 @@ TEST_F(Shortcut, AFolderThatCannotBeMadeIsAnErrorWithItsReason) {
     } catch (const ShellError& error) {
         EXPECT_NE(std::string(error.what()).find(blocker), std::string::npos) << error.what();
     }
-    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"file"});
+    EXPECT_EQ(testing::NamesInFolder(folder_), std::vector<std::string>{"file"});
 }
 
 TEST_F(Shortcut, AFailedMoveLeavesNoFileBehind) {
@@ -155,7 +139,7 @@ TEST_F(Shortcut, AFailedMoveLeavesNoFileBehind) {
     // name, and the move into place fails.
     ASSERT_TRUE(CreateDirectoryW(WideFromUtf8(folder_ + "\\youbi.lnk").c_str(), nullptr));
     EXPECT_THROW(CreateShortcut(OwnPath(), folder_, "youbi"), ShellError);
-    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"youbi.lnk"});
+    EXPECT_EQ(testing::NamesInFolder(folder_), std::vector<std::string>{"youbi.lnk"});
     EXPECT_FALSE(IsFile(folder_ + "\\youbi.lnk"));
 }
 
@@ -170,7 +154,7 @@ TEST(ShortcutFolders, ADesktopThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     if (folder == nullptr || *folder == '\0') {
         GTEST_SKIP() << "YOUBI_TEST_UNWRITABLE_FOLDER names no folder";
     }
-    const std::vector<std::string> before = FilesIn(folder);
+    const std::vector<std::string> before = testing::NamesInFolder(folder);
     try {
         CreateShortcut(OwnPath(), folder, "youbi");
         ADD_FAILURE() << "no error";
@@ -179,7 +163,7 @@ TEST(ShortcutFolders, ADesktopThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
         EXPECT_NE(std::string(error.what()).find("youbi.lnk"), std::string::npos) << error.what();
     }
     EXPECT_FALSE(IsFile(std::string(folder) + "\\youbi.lnk"));
-    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(testing::NamesInFolder(folder), before);
 }
 
 TEST(ShortcutCom, TheThreadIsLeftAsItWas) {
