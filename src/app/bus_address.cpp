@@ -2,22 +2,11 @@
 
 #include <optional>
 
+#include "calendar/date_time.h"
+
 namespace youbi {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::optional<std::string> Unescape(std::string_view value) {
     std::string result;
@@ -29,8 +18,8 @@ std::optional<std::string> Unescape(std::string_view value) {
         if (i + 2 >= value.size()) {
             return std::nullopt;
         }
-        const int high = HexDigit(value[i + 1]);
-        const int low = HexDigit(value[i + 2]);
+        const int high = HexDigitValue(value[i + 1]);
+        const int low = HexDigitValue(value[i + 2]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -6,14 +6,6 @@
 #include "calendar/date_time.h"
 
 namespace youbi {
-namespace {
-
-template <typename Integer>
-std::string DecimalText(Integer value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -26,6 +18,15 @@ int HexDigitValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+namespace {
+
+template <typename Integer>
+std::string DecimalText(Integer value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 bool ParseHex(std::string_view digits, std::int32_t& out) {

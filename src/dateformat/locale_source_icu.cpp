@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/date_time.h"
+#include "dateformat/calendar_keyword.h"
 #include "dateformat/era_calendar_icu.h"
 #include "dateformat/icu_date_pattern.h"
 #include "dateformat/icu_locale_data.h"
@@ -31,17 +32,10 @@ std::string CalendarKeyword(const icu::Locale& locale) {
     return std::string(value.data(), static_cast<std::size_t>(length));
 }
 
+// A locale without a calendar keyword, or with one no table here knows, is Gregorian.
 int CalendarTypeOf(const std::string& calendar) {
-    if (calendar == "japanese") {
-        return kCalendarJapan;
-    }
-    if (calendar == "roc") {
-        return kCalendarTaiwan;
-    }
-    if (calendar == "dangi") {
-        return kCalendarKorea;
-    }
-    return kCalendarGregorian;
+    const int type = CalendarTypeOfKeyword(calendar);
+    return type != 0 ? type : kCalendarGregorian;
 }
 
 // ICU opens any name and quietly serves its root or the process default locale in place of

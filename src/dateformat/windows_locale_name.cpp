@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dateformat/calendar_keyword.h"
 #include "dateformat/locale_items.h"
 
 namespace youbi {
@@ -16,19 +17,7 @@ int CalendarOfKeyword(std::string_view modifier) {
     }
     std::string_view value = modifier.substr(at + kKey.size());
     value = value.substr(0, std::min(value.find(';'), value.size()));
-    if (value == "japanese") {
-        return kCalendarJapan;
-    }
-    if (value == "roc") {
-        return kCalendarTaiwan;
-    }
-    if (value == "dangi") {
-        return kCalendarKorea;
-    }
-    if (value == "gregorian") {
-        return kCalendarGregorian;
-    }
-    return 0;
+    return CalendarTypeOfKeyword(value);
 }
 
 bool AllLetters(std::string_view text) {

@@ -16,23 +16,12 @@
 #include <optional>
 #include <utility>
 
+#include "dateformat/era_table.h"
+
 namespace youbi {
 namespace {
 
 constexpr double MillisecondsPerDay = 86'400'000.0;
-
-std::optional<std::int32_t> DayOf(int year, int month, int day) {
-    if (year < 1 || year > 9999) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date{std::chrono::year{year},
-                                           std::chrono::month{static_cast<unsigned>(month)},
-                                           std::chrono::day{static_cast<unsigned>(day)}};
-    if (month < 1 || day < 1 || !date.ok()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count());
-}
 
 int CivilYearOf(std::int32_t day) {
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
@@ -215,7 +204,7 @@ std::shared_ptr<const EraTableCalendar> SearchIcuEraCalendar(const std::string& 
         const int era = reader.Field(start, UCAL_ERA);
         span.eraYearAtStart = reader.Field(start, UCAL_YEAR);
         if (span.firstCivilYear < 9999) {
-            const std::int32_t nextNewYear = *DayOf(span.firstCivilYear + 1, 1, 1);
+            const std::int32_t nextNewYear = *EraTableDay(span.firstCivilYear + 1, 1, 1);
             if (nextNewYear <= end) {
                 span.yearStep = reader.Field(nextNewYear, UCAL_YEAR) - span.eraYearAtStart;
             }
