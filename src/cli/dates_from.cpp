@@ -18,7 +18,7 @@
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
 #include "dateformat/english_day_names.h"
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 #include "dateformat/user_locale.h"
 
 namespace youbi {

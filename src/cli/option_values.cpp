@@ -5,7 +5,7 @@
 #include "calendar/japanese_holidays.h"
 #include "cli/date_problem_text.h"
 #include "dateformat/date_text.h"
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 #include "dateformat/windows_locale_name.h"
 
 namespace youbi {

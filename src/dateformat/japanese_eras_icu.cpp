@@ -1,4 +1,4 @@
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 
 #include <chrono>
 #include <map>
@@ -35,15 +35,6 @@ bool IsLatinInitial(const std::string& text) {
            ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
 
-class LazyJapaneseEras final : public EraList {
-  public:
-    std::span<const NamedEra> Eras() const override {
-        // A function-local static: built once, safely, on whichever thread asks first.
-        static const std::vector<NamedEra> eras = ReadJapaneseEras();
-        return eras;
-    }
-};
-
 }  // namespace
 
 std::vector<NamedEra> ReadJapaneseEras() {
@@ -68,11 +59,6 @@ std::vector<NamedEra> ReadJapaneseEras() {
         }
         eras.push_back(std::move(era));
     }
-    return eras;
-}
-
-const EraList& JapaneseEras() {
-    static const LazyJapaneseEras eras;
     return eras;
 }
 

@@ -19,7 +19,7 @@
 
 #include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 #include "dateformat/locale_tables.h"
 #include "info/window/client_title_bar.h"
 #include "info/window/info_form.h"

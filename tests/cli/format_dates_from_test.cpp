@@ -9,7 +9,7 @@
 #include "cli/dates_from.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/english_day_names.h"
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 
 namespace youbi {
 namespace {

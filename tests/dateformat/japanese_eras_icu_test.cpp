@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dateformat/date_text.h"
-#include "dateformat/japanese_eras_icu.h"
+#include "dateformat/japanese_eras.h"
 
 namespace youbi {
 namespace {

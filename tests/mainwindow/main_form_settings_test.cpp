@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "mainwindow/settings_file.h"
+#include "support/file_bytes.h"
 #include "support/form_harness.h"
 
 namespace youbi {
@@ -21,17 +22,8 @@ namespace {
 using testing::At;
 using testing::FakeClipboard;
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void PutBytes(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testing::PutBytes;
+using testing::ReadBytes;
 
 ino_t Inode(const std::string& path) {
     struct stat info {};

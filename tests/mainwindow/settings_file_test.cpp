@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mainwindow/settings_ini.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace youbi {
@@ -45,17 +46,8 @@ SettingSet All() {
     return SettingSet().set();
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void PutBytes(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testing::PutBytes;
+using testing::ReadBytes;
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
