@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dateformat/code_page.h"
+
 namespace youbi {
 namespace {
 
@@ -19,52 +21,6 @@ std::string CodePointEscape(std::uint32_t code) {
     return escape + "}";
 }
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 character at the front of `text` (no overlong forms,
-// no surrogates, nothing above U+10FFFF) and its code point; 0 when the front byte starts
-// none.
-std::size_t DecodeCharacter(std::string_view text, std::uint32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t minimum = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(byte)) {
-            return 0;
-        }
-        code = (code << 6) | (byte & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
 bool IsInvisibleControl(std::uint32_t code) {
     return (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 || code == 0x200E ||
            code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
@@ -74,13 +30,13 @@ bool IsInvisibleControl(std::uint32_t code) {
 // What one character (or one stray byte) at the front of `text` becomes inside the quotes;
 // `consumed` is how many bytes it took.
 std::string QuotedPiece(std::string_view text, std::size_t& consumed) {
-    std::uint32_t code = 0;
-    const std::size_t length = DecodeCharacter(text, code);
-    if (length == 0) {
+    const Utf8Char character = DecodeUtf8(text);
+    if (!character.valid) {
         consumed = 1;
         return ByteEscape(static_cast<unsigned char>(text[0]));
     }
-    consumed = length;
+    consumed = character.size;
+    const std::uint32_t code = character.code;
     switch (code) {
         case '\n':
             return "\\n";
@@ -101,14 +57,14 @@ std::string QuotedPiece(std::string_view text, std::size_t& consumed) {
     if (IsInvisibleControl(code)) {
         return CodePointEscape(code);
     }
-    return std::string(text.substr(0, length));
+    return std::string(text.substr(0, character.size));
 }
 
 // Characters of UTF-8 text, which every piece is.
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
-        count += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
+        count += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1;  // not a continuation byte
     }
     return count;
 }
