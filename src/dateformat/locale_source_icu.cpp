@@ -14,6 +14,7 @@
 #include "dateformat/era_calendar_icu.h"
 #include "dateformat/icu_date_pattern.h"
 #include "dateformat/icu_locale_data.h"
+#include "dateformat/posix_locale_name.h"
 
 namespace youbi {
 namespace {
@@ -118,19 +119,12 @@ std::optional<std::vector<std::string>> CalendarPatterns(const IcuLocaleData& da
 }  // namespace
 
 std::string IcuLocaleId(std::string_view posixName) {
-    std::string_view base = posixName;
-    std::string_view modifier;
-    if (const auto at = base.find('@'); at != base.npos) {
-        modifier = base.substr(at + 1);
-        base = base.substr(0, at);
-    }
-    if (const auto dot = base.find('.'); dot != base.npos) {
-        base = base.substr(0, dot);
-    }
-    if (base.empty() || base == "C" || base == "POSIX") {
+    const PosixLocaleParts parts = SplitPosixLocaleName(posixName);
+    if (parts.portable) {
         return "en_US";
     }
-    std::string id(base);
+    const std::string_view modifier = parts.modifier;
+    std::string id(parts.base);
     if (modifier.find('=') != modifier.npos) {
         id += '@';
         id += modifier;

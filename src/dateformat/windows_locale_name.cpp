@@ -5,6 +5,7 @@
 
 #include "dateformat/calendar_keyword.h"
 #include "dateformat/locale_items.h"
+#include "dateformat/posix_locale_name.h"
 
 namespace youbi {
 namespace {
@@ -56,26 +57,18 @@ bool IsWindowsLocaleName(std::string_view text) {
 }
 
 WindowsLocaleRequest WindowsLocaleName(std::string_view localeName) {
-    std::string_view base = localeName;
-    std::string_view modifier;
-    if (const auto at = base.find('@'); at != base.npos) {
-        modifier = base.substr(at + 1);
-        base = base.substr(0, at);
-    }
-    if (const auto dot = base.find('.'); dot != base.npos) {
-        base = base.substr(0, dot);
-    }
+    const PosixLocaleParts parts = SplitPosixLocaleName(localeName);
     WindowsLocaleRequest request;
-    request.calendarType = CalendarOfKeyword(modifier);
-    if (base.empty() || base == "C" || base == "POSIX") {
+    request.calendarType = CalendarOfKeyword(parts.modifier);
+    if (parts.portable) {
         request.name = "en-US";
         return request;
     }
-    request.name.assign(base);
+    request.name.assign(parts.base);
     std::replace(request.name.begin(), request.name.end(), '_', '-');
-    if (modifier == "latin" || modifier == "cyrillic") {
+    if (parts.modifier == "latin" || parts.modifier == "cyrillic") {
         const auto languageEnd = std::min(request.name.find('-'), request.name.size());
-        request.name.insert(languageEnd, modifier == "latin" ? "-Latn" : "-Cyrl");
+        request.name.insert(languageEnd, parts.modifier == "latin" ? "-Latn" : "-Cyrl");
     }
     return request;
 }
