@@ -29,8 +29,9 @@ std::string EnglishProblemText(const DateTextProblem& problem) {
         case DateTextFault::UnknownWeekday:
             return "unknown weekday " + QuoteForMessage(problem.written);
         case DateTextFault::WrongWeekday:
-            // The date has been read, so it holds nothing that needs quoting.
-            return problem.written + " is " +
+            // Blanks inside the date are read as blanks, so the date as written may hold a
+            // carriage return or a tab.
+            return QuoteForMessage(problem.written) + " is " +
                    (problem.weekday >= 1 && problem.weekday <= 7 ? kWeekdays[problem.weekday] : "");
     }
     return {};

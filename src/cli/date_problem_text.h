@@ -7,7 +7,8 @@
 
 namespace youbi {
 
-// One line: "2024/5/6 is a Monday", "no such day in that month", "unknown era \"X\"".
+// One line: "\"2024/5/6\" is a Monday", "no such day in that month", "unknown era \"X\"". Text from
+// the input is always quoted (QuoteForMessage).
 std::string EnglishProblemText(const DateTextProblem& problem);
 
 }  // namespace youbi

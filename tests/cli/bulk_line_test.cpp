@@ -58,7 +58,7 @@ TEST(ReadBulkLine, BadLinesSayWhy) {
     const std::vector<BadRow> rows = {
         {"empty", "", "empty line"},
         {"blanks_only", " \t\r", "empty line"},
-        {"wrong_weekday", "2024/5/6(火) 12:00", "2024/5/6 is a Monday"},
+        {"wrong_weekday", "2024/5/6(火) 12:00", "\"2024/5/6\" is a Monday"},
         {"no_such_day", "2023-02-29", "no such day in that month"},
         {"bad_hour", "2024-05-06 24:00", "invalid time \"24:00\": hour outside 0..23"},
         {"one_digit_hour", "2024-05-06 9:00", "invalid time \"9:00\": expected HH:MM[:SS[.mmm]]"},

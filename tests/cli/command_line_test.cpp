@@ -44,7 +44,7 @@ TEST(ReadCommandLine, BadArgumentsAreNamedInOneLine) {
          "invalid --date \"1980-1/01\": " + kExpectedDate},
         {"wrong_weekday",
          {"--date", "2024/5/6(火)"},
-         "invalid --date \"2024/5/6(火)\": 2024/5/6 is a Monday"},
+         "invalid --date \"2024/5/6(火)\": \"2024/5/6\" is a Monday"},
         {"unknown_era", {"--date", "X6.5.6"}, "invalid --date \"X6.5.6\": unknown era \"X\""},
         {"era_year_zero",
          {"--date", "令和0年1月1日"},

@@ -19,7 +19,7 @@ struct EnglishRow {
 TEST(EnglishProblemText, SaysTheSameInEnglish) {
     static const std::string kLong(200, '1');
     const std::vector<EnglishRow> rows = {
-        {"wrong_weekday", "2024/5/6(火)", "2024/5/6 is a Monday"},
+        {"wrong_weekday", "2024/5/6(火)", "\"2024/5/6\" is a Monday"},
         {"no_such_day", "2023-04-31", "no such day in that month"},
         {"month", "1980-13-01", "month outside 1..12"},
         {"year", "0000-01-01", "year outside 1..9999"},
@@ -39,11 +39,24 @@ TEST(EnglishProblemText, SaysTheSameInEnglish) {
     }
 }
 
+// Every text taken from the input reaches the terminal quoted: a blank inside a date is read
+// as a blank, so a date with a raw carriage return in it is still a date.
 TEST(EnglishProblemText, RawTextIsQuotedForTheTerminal) {
-    CivilDate date{};
-    DateTextProblem problem;
-    ASSERT_FALSE(ParseDateText("2024/5/6(\x1b[31m)", JapaneseEras(), date, problem));
-    EXPECT_EQ(EnglishProblemText(problem), "unknown weekday \"\\x1b[31m\"");
+    const std::vector<EnglishRow> rows = {
+        {"escape_in_weekday", "2024/5/6(\x1b[31m)", "unknown weekday \"\\x1b[31m\""},
+        {"carriage_return_in_date", "2024年\r5月6日(火)", "\"2024年\\r5月6日\" is a Monday"},
+        {"newline_in_date", "2024年\n5月6日(火)", "\"2024年\\n5月6日\" is a Monday"},
+        {"tab_in_date", "2024年5月\t6日(火)", "\"2024年5月\\t6日\" is a Monday"},
+        {"vertical_tab_and_form_feed", "2024年\v5月\f6日(火)",
+         "\"2024年\\x0b5月\\x0c6日\" is a Monday"},
+    };
+    for (const EnglishRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CivilDate date{};
+        DateTextProblem problem;
+        ASSERT_FALSE(ParseDateText(row.text, JapaneseEras(), date, problem));
+        EXPECT_EQ(EnglishProblemText(problem), row.english);
+    }
 }
 
 }  // namespace

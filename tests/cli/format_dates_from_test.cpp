@@ -103,7 +103,7 @@ TEST_F(FormatDatesFromTest, BadLinesAreNamedAndSkippedAndTheRestGoesOn) {
     EXPECT_EQ(run.err,
               "youbi-format: line 2: no such day in that month\n"
               "youbi-format: line 3: empty line\n"
-              "youbi-format: line 4: 2024/5/6 is a Monday\n"
+              "youbi-format: line 4: \"2024/5/6\" is a Monday\n"
               "youbi-format: line 5: line longer than 4096 bytes\n");
 }
 

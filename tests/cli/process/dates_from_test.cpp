@@ -65,8 +65,19 @@ TEST_F(DatesFrom, BadLinesExitWithTwoAfterTheGoodOnes) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "0506\n0507\n");
     EXPECT_EQ(run.err,
-              "youbi-format: line 2: 2024/5/6 is a Monday\n"
+              "youbi-format: line 2: \"2024/5/6\" is a Monday\n"
               "youbi-format: line 3: unknown era \"X\"\n");
+}
+
+TEST_F(DatesFrom, ControlsInABadLineAreEscapedInItsMessage) {
+    const std::string& file =
+        Write("2024年\r5月6日(火)\n2024年\v5月\f6日(火)\n2024/5/6(\x1b[2J)\n");
+    const ToolRun run = RunTool({"--dates-from", file, "mmdd"}, kEnvironment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "youbi-format: line 1: \"2024年\\r5月6日\" is a Monday\n"
+              "youbi-format: line 2: \"2024年\\x0b5月\\x0c6日\" is a Monday\n"
+              "youbi-format: line 3: unknown weekday \"\\x1b[2J\"\n");
 }
 
 TEST_F(DatesFrom, AFileThatCannotBeOpenedIsBadInput) {

@@ -248,14 +248,42 @@ TEST(YoubiFormat, ALocaleWithoutDataInTheEnvironmentFallsBackAndSaysSoOnce) {
     }
 }
 
+// Nothing but the line end reaches stderr raw, whichever message holds the input.
+bool HasNoRawControl(const std::string& message) {
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        if ((byte < 0x20 || byte == 0x7F) && !(byte == '\n' && i + 1 == message.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(YoubiFormat, RawInputInAMessageCannotReachTheTerminal) {
-    const ToolRun run =
-        RunTool({"--time", "\x1b]0;owned\x07\nyoubi-format: fine"}, kPinnedEnvironment);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
-    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("\\x1b]0;owned\\x07\\nyoubi-format: fine"), std::string::npos)
-        << run.err;
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* quoted;  // how the input shows in the message
+    };
+    const std::vector<Row> rows = {
+        {"escape_sequence_in_a_time",
+         {"--time", "\x1b]0;owned\x07\nyoubi-format: fine"},
+         "\\x1b]0;owned\\x07\\nyoubi-format: fine"},
+        {"carriage_return_in_a_date_of_the_wrong_weekday",
+         {"--date", "2024年\r5月6日(火)"},
+         "\"2024年\\r5月6日\" is a Monday"},
+        {"every_blank_control_in_a_date",
+         {"--date", "2024年\v5月\f6日\t(火)"},
+         "\"2024年\\x0b5月\\x0c6日\" is a Monday"},
+        {"newline_in_a_pattern_less_month", {"--month", "2024-05", "\r\n"}, "found \"\\r\\n\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun run = RunTool(row.arguments, kPinnedEnvironment);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(HasNoRawControl(run.err)) << run.err;
+        EXPECT_NE(run.err.find(row.quoted), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace
