@@ -7,6 +7,10 @@ BusAnswer ProbeBus(const std::string&, std::chrono::milliseconds) {
     return BusAnswer::NotProbed;
 }
 
+SessionBusProbe ProbeSessionBus(const std::string&, bool, bool, std::chrono::milliseconds) {
+    return {};
+}
+
 UnansweredBusGuard::UnansweredBusGuard() = default;
 
 UnansweredBusGuard::~UnansweredBusGuard() = default;

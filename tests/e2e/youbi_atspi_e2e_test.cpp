@@ -12,13 +12,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/child_process.h"
 #include "support/desktop.h"
+#include "support/fake_buses.h"
 #include "support/runtime_folder.h"
+#include "support/screen_colours.h"
 #include "support/x_client.h"
 #include "support/youbi_program.h"
 
@@ -300,7 +303,54 @@ TEST_F(ScreenReaderView, TheFocusedCellFollowsTheKeys) {
     EXPECT_NE(Find(tree, "label", "2024/04/29(Mon)"), nullptr) << "Label1 follows the selection";
 }
 
-class SilentBuses : public YoubiProcess {};
+class SilentBuses : public YoubiProcess {
+  protected:
+    // The window answers a click: the selection moves one cell to the right, which a main
+    // thread stuck in a bus call never paints.
+    void ExpectTheWindowAnswers() {
+        Box selection;
+        ASSERT_TRUE(Desktop::WaitFor(
+            [&] {
+                selection = desktop_.X().Grab(main_).BoundsOf(kSkyBlue);
+                return !selection.Empty();
+            },
+            10s))
+            << "no selection on the screen" << Where("no-selection");
+        ASSERT_TRUE(desktop_.Click(main_, selection.x + 32 + 15, selection.y + 9))
+            << desktop_.Error();
+        EXPECT_TRUE(Desktop::WaitFor(
+            [&] {
+                const Box now = desktop_.X().Grab(main_).BoundsOf(kSkyBlue);
+                return !now.Empty() && now.x == selection.x + 32;
+            },
+            5s))
+            << "the window does not answer a click" << Where("frozen");
+    }
+
+    // A session bus of the test's own, with an owner of org.a11y.Bus that answers as told.
+    Environment WithSessionBus(fake_bus::AccessibilityOwner::Answers answers) {
+        bus_ = std::make_unique<fake_bus::RealBus>(runtime_.path());
+        EXPECT_TRUE(bus_->running());
+        owner_ = std::make_unique<fake_bus::AccessibilityOwner>(bus_->address(), answers);
+        EXPECT_TRUE(owner_->owned());
+        Environment environment = BaseEnvironment();
+        environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_->address());
+        return environment;
+    }
+
+    std::size_t Count(const std::string& what) {
+        const std::string log = Log();
+        std::size_t count = 0;
+        for (std::size_t at = log.find(what); at != std::string::npos;
+             at = log.find(what, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<fake_bus::RealBus> bus_;
+    std::unique_ptr<fake_bus::AccessibilityOwner> owner_;
+};
 
 TEST_F(SilentBuses, TheProgramStartsWhenTheSessionBusNeverAnswers) {
     SilentBus silent(runtime_.path() + "/silent");
@@ -309,6 +359,7 @@ TEST_F(SilentBuses, TheProgramStartsWhenTheSessionBusNeverAnswers) {
     environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime_.path() + "/silent");
     StartProgram(environment);
     EXPECT_NE(Log().find("the session bus does not answer"), std::string::npos) << Log();
+    ExpectTheWindowAnswers();
 }
 
 TEST_F(SilentBuses, TheProgramStartsWhenTheAccessibilityBusNeverAnswers) {
@@ -317,9 +368,42 @@ TEST_F(SilentBuses, TheProgramStartsWhenTheAccessibilityBusNeverAnswers) {
     Environment environment = BaseEnvironment();
     environment.set.push_back("AT_SPI_BUS_ADDRESS=unix:path=" + runtime_.path() + "/silent");
     StartProgram(environment);
-    EXPECT_NE(Log().find("the accessibility bus in AT_SPI_BUS_ADDRESS does not answer"),
-              std::string::npos)
+    EXPECT_EQ(Count("the accessibility bus in AT_SPI_BUS_ADDRESS does not answer"), 1u) << Log();
+    ExpectTheWindowAnswers();
+}
+
+TEST_F(SilentBuses, AnAccessibilityBusThatAnswersOnlyTheLoginIsLeftOut) {
+    fake_bus::FakeBus loginOnly(runtime_.path() + "/login-only", fake_bus::Behaviour::LoginOnly);
+    ASSERT_TRUE(loginOnly.bound());
+    Environment environment = BaseEnvironment();
+    environment.set.push_back("AT_SPI_BUS_ADDRESS=unix:path=" + runtime_.path() + "/login-only");
+    StartProgram(environment);
+    EXPECT_EQ(Count("the accessibility bus in AT_SPI_BUS_ADDRESS does not answer"), 1u) << Log();
+    ExpectTheWindowAnswers();
+}
+
+TEST_F(SilentBuses, ASilentOwnerOfTheAccessibilityServiceCostsNoWait) {
+    Environment environment = WithSessionBus({false, true, ""});
+    const auto start = std::chrono::steady_clock::now();
+    StartProgram(environment);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s)
+        << "each status read of a silent service costs 25 s";
+    EXPECT_EQ(Count("the accessibility service (org.a11y.Bus) on the session bus does not answer"),
+              1u)
         << Log();
+    ExpectTheWindowAnswers();
+}
+
+TEST_F(SilentBuses, ASilentBusHandedOutByTheServiceDoesNotFreezeTheWindow) {
+    SilentBus silent(runtime_.path() + "/silent");
+    ASSERT_TRUE(silent.listening());
+    Environment environment =
+        WithSessionBus({true, true, "unix:path=" + runtime_.path() + "/silent"});
+    StartProgram(environment);
+    EXPECT_EQ(Count("the accessibility bus that org.a11y.Bus hands out does not answer"), 1u)
+        << Log();
+    EXPECT_NE(Log().find("screen readers are off"), std::string::npos) << Log();
+    ExpectTheWindowAnswers();
 }
 
 }  // namespace
