@@ -14,7 +14,23 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
 }  // namespace
+
+bool IsBlankLine(std::string_view line) {
+    while (!line.empty()) {
+        const char c = line.front();
+        if (IsBlank(c) || c == '\r' || c == '\v' || c == '\f') {
+            line.remove_prefix(1);
+        } else if (line.starts_with(kIdeographicSpace)) {
+            line.remove_prefix(kIdeographicSpace.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
                   std::string& problem) {

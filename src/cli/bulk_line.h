@@ -10,8 +10,14 @@
 
 namespace youbi {
 
+// Whether the line, without its line end, holds nothing but blanks (space, tab, carriage
+// return, vertical tab, form feed, the ideographic space U+3000), or nothing at all. Such a
+// line is no date, but it is no mistake either: a file often ends in one, and its output line
+// is left empty, so that output lines stay aligned with the input lines.
+bool IsBlankLine(std::string_view line);
+
 // The line without its line end. False and the problem in one line of English when it holds
-// no date (an empty line neither).
+// no date (a blank line neither).
 bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
                   std::string& problem);
 

@@ -71,6 +71,13 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
             line.remove_prefix(kByteOrderMark.size());
         }
         DateTime value = 0;
+        if (status == LineReader::Status::Line && IsBlankLine(line)) {
+            out.Append('\n');
+            if (out.Failed()) {
+                break;
+            }
+            continue;
+        }
         if (status == LineReader::Status::TooLong) {
             problem = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
         } else if (ReadBulkLine(line, eras, value, problem)) {

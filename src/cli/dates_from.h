@@ -1,5 +1,6 @@
 // youbi-format --dates-from: every line of a file or of standard input rendered through the
-// patterns, one output line per good input line, the texts separated by tabs. It streams:
+// patterns, one output line per good input line, the texts separated by tabs, and an empty
+// output line for a blank one. It streams:
 // memory stays the same whatever the size of the input.
 #pragma once
 
@@ -18,9 +19,9 @@ inline constexpr int kExitFailure = 1;   // the output could not be written, the
 inline constexpr int kExitBadInput = 2;  // a bad line, or a file that cannot be opened
 
 // Reads `inputFd` to its end. A bad line gives "youbi-format: line N: reason" on `errors`
-// and no output line. The five default patterns when `patterns` is empty. Returns the exit
-// status: kExitFailure when the output or the input failed, else kExitBadInput when any
-// line was bad, else kExitSuccess.
+// and no output line; a blank line (IsBlankLine) an empty output line and no message. The five
+// default patterns when `patterns` is empty. Returns the exit status: kExitFailure when the output
+// or the input failed, else kExitBadInput when any line was bad, else kExitSuccess.
 int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                     const DateLocaleTables& tables, const std::vector<std::string>& patterns,
                     const EraList& eras);

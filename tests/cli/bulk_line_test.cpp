@@ -47,6 +47,31 @@ TEST(ReadBulkLine, DatesWithAndWithoutATime) {
     }
 }
 
+TEST(IsBlankLine, OnlyBlanksOrNothing) {
+    struct Row {
+        const char* name;
+        const char* line;
+        bool blank;
+    };
+    const std::vector<Row> rows = {
+        {"empty", "", true},
+        {"crlf_file", "\r", true},
+        {"spaces_and_tabs", " \t ", true},
+        {"vertical_tab_and_form_feed", "\v\f", true},
+        {"ideographic_space", "　", true},
+        {"mixed", "\t　 \r", true},
+        {"date", "2024-05-06", false},
+        {"date_after_blanks", "  2024-05-06", false},
+        {"end_of_file_mark", "\x1a", false},
+        {"half_an_ideographic_space", "\xe3\x80", false},
+        {"no_break_space", "\xc2\xa0", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IsBlankLine(row.line), row.blank);
+    }
+}
+
 struct BadRow {
     const char* name;
     const char* line;

@@ -99,12 +99,21 @@ TEST_F(FormatDatesFromTest, BadLinesAreNamedAndSkippedAndTheRestGoesOn) {
             "R6.5.7\r\n",
         {"yyyymmdd"});
     EXPECT_EQ(run.status, kExitBadInput);
-    EXPECT_EQ(run.out, "20240506\n20240507\n") << "the byte order mark is no part of the date";
+    EXPECT_EQ(run.out, "20240506\n\n20240507\n") << "the byte order mark is no part of the date";
     EXPECT_EQ(run.err,
               "youbi-format: line 2: no such day in that month\n"
-              "youbi-format: line 3: empty line\n"
               "youbi-format: line 4: \"2024/5/6\" is a Monday\n"
               "youbi-format: line 5: line longer than 4096 bytes\n");
+}
+
+TEST_F(FormatDatesFromTest, BlankLinesGiveEmptyLinesAndNoError) {
+    // The output lines stay beside their input lines, for paste(1); a file that ends in a
+    // blank line, as many editors leave one, is no bad input.
+    const LoopRun run =
+        Format("\xEF\xBB\xBF\n2024-05-06\n \t\r\n　\n2024-05-07\n\n", {"yyyymmdd", "aaa"});
+    EXPECT_EQ(run.status, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out, "\n20240506\tMon\n\n\n20240507\tTue\n\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(FormatDatesFromTest, AnOutputThatCannotBeWrittenIsAFailure) {

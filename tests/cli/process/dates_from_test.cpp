@@ -69,6 +69,15 @@ TEST_F(DatesFrom, BadLinesExitWithTwoAfterTheGoodOnes) {
               "youbi-format: line 3: unknown era \"X\"\n");
 }
 
+TEST_F(DatesFrom, ATrailingBlankLineIsNoError) {
+    const std::string& file = Write("2024-05-06\n\n");
+    const ToolRun run =
+        RunTool({"--dates-from", "-", "yyyy/mm/dd"}, kEnvironment, YOUBI_FORMAT_PATH, file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2024/05/06\n\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(DatesFrom, ControlsInABadLineAreEscapedInItsMessage) {
     const std::string& file =
         Write("2024年\r5月6日(火)\n2024年\v5月\f6日(火)\n2024/5/6(\x1b[2J)\n");
