@@ -21,14 +21,5 @@ fi
 shot="$build/youbi-screenshot.png"
 echo "run: no display (DISPLAY is not set). To see the window, run this from a desktop"
 echo "run: session or over 'ssh -X'. Showing it on a virtual display instead..."
-xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
-    "$1" & pid=$!
-    for _ in $(seq 1 100); do
-        xdotool search --class youbi >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    sleep 0.5
-    import -window root "$2"
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-' run "$build/src/app/youbi" "$shot"
+"$here/show_on_virtual_display.sh" "$build/src/app/youbi" "$shot"
 echo "run: screenshot of the window saved to $shot"

@@ -2,6 +2,10 @@
 
 namespace youbi {
 
+bool ReachesDisplaySocket(const DisplaySocket&) {
+    return true;
+}
+
 std::optional<std::string> MissingDisplayMessage(int, char**) {
     return std::nullopt;
 }
