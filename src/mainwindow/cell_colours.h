@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "mainwindow/grid_paint_rules.h"
+#include "forms/grid_paint_rules.h"
 
 namespace youbi {
 

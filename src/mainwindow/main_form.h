@@ -9,7 +9,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
-#include "mainwindow/day_name_option.h"
+#include "forms/day_name_option.h"
 #include "mainwindow/grid_cell_sink.h"
 #include "mainwindow/setting_values.h"
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "mainwindow/year_cells.h"
+#include "forms/year_cells.h"
 #include "support/form_harness.h"
 
 namespace youbi {

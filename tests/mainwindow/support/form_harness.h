@@ -18,6 +18,7 @@
 #include "calendar/date_time.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/locale_tables.h"
+#include "forms/support/japanese_locale.h"
 #include "mainwindow/accel_label.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/string_grid.h"
@@ -42,18 +43,6 @@ class FakeClipboard final : public TextClipboard {
     int attempts = 0;
     std::vector<QString> texts;
 };
-
-// Loads the Japanese tables into the process-wide locale; false when ICU lacks them.
-inline bool PinJapaneseLocale() {
-    DateLocale() = LoadDateLocaleFor("ja_JP");
-    return DateLocale().ShortWeekdayNames[1] == "日" && DateLocale().Era != nullptr;
-}
-
-inline DateTime At(int year, int month, int day, double fractionOfDay = 0.0) {
-    return MakeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                    static_cast<std::uint16_t>(day)) +
-           fractionOfDay;
-}
 
 inline DateTime Serial(const QString& cellText) {
     return static_cast<DateTime>(std::abs(ParseIntegerOr(cellText.toStdString(), 0)));
@@ -125,16 +114,6 @@ class FormHarness {
     std::shared_ptr<DateTime> clock;
     std::shared_ptr<FakeClipboard> clipboard;
     std::unique_ptr<TMainForm> form;
-};
-
-// Pins the Japanese locale for every test and restores nothing: each test loads it afresh.
-class JapaneseLocaleTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!PinJapaneseLocale()) {
-            GTEST_SKIP() << "ICU has no Japanese day names or era calendar here";
-        }
-    }
 };
 
 // A window on an ordinary month: the clock stands in mid-May 2024, so the calendar shows May

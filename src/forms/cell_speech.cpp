@@ -1,4 +1,4 @@
-#include "mainwindow/cell_speech.h"
+#include "forms/cell_speech.h"
 
 #include <array>
 #include <cstdlib>

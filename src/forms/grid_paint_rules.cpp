@@ -1,4 +1,4 @@
-#include "mainwindow/grid_paint_rules.h"
+#include "forms/grid_paint_rules.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,8 +6,8 @@
 
 #include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
-#include "mainwindow/month_captions.h"
-#include "mainwindow/year_cells.h"
+#include "forms/month_captions.h"
+#include "forms/year_cells.h"
 
 namespace youbi {
 

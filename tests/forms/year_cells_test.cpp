@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "mainwindow/month_captions.h"
-#include "mainwindow/year_cells.h"
+#include "forms/month_captions.h"
+#include "forms/year_cells.h"
 
 namespace youbi {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/year_cells.h"
+#include "forms/year_cells.h"
 
 namespace youbi {
 

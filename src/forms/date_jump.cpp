@@ -1,6 +1,6 @@
-#include "mainwindow/date_jump.h"
+#include "forms/date_jump.h"
 
-#include "mainwindow/year_cells.h"
+#include "forms/year_cells.h"
 
 namespace youbi {
 

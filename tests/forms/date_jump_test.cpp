@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "mainwindow/date_jump.h"
+#include "forms/date_jump.h"
 
 namespace youbi {
 namespace {

@@ -1,6 +1,6 @@
 // The window's five compiled patterns follow the process-wide tables, which change under
 // them: a locale reload replaces them, the English day-name option rewrites the short names.
-#include "mainwindow/date_text_patterns.h"
+#include "forms/date_text_patterns.h"
 
 #include <gtest/gtest.h>
 

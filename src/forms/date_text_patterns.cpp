@@ -1,4 +1,4 @@
-#include "mainwindow/date_text_patterns.h"
+#include "forms/date_text_patterns.h"
 
 namespace youbi {
 

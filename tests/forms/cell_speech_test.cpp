@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "mainwindow/cell_speech.h"
-#include "support/form_harness.h"
+#include "forms/cell_speech.h"
+#include "forms/support/japanese_locale.h"
 
 namespace youbi {
 namespace {

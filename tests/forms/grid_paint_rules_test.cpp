@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "mainwindow/grid_paint_rules.h"
-#include "support/form_harness.h"
+#include "forms/grid_paint_rules.h"
+#include "forms/support/japanese_locale.h"
 
 namespace youbi {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/day_name_option.h"
+#include "forms/day_name_option.h"
 
 namespace youbi {
 
