@@ -147,6 +147,11 @@ TEST_F(InstalledFiles, TheMetainfoPassesAppstreamValidation) {
     EXPECT_NE(text.find("<id>" + kId + "</id>"), std::string::npos);
     EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"),
               std::string::npos);
+    EXPECT_NE(text.find("<project_license>MIT</project_license>"), std::string::npos)
+        << "software centres show the licence";
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex("<metadata_license>(CC0-1\\.0|FSFAP)</metadata_license>")))
+        << "the metadata itself may be copied freely";
     EXPECT_NE(text.find("<release version=\"" YOUBI_VERSION "\""), std::string::npos)
         << "the newest release is the project's version, " YOUBI_VERSION;
     EXPECT_TRUE(

@@ -67,6 +67,12 @@ TEST(DebianPackage, HasNoLintianErrorsAndDependsOnWhatTheProgramsLink) {
     ASSERT_TRUE(lintian.started) << "lintian is not installed";
     EXPECT_EQ(lintian.exitCode, 0) << Report(lintian);
     EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
+    // Not even a warning about the licence: the copyright file is machine-readable and
+    // names the terms of everything the package ships.
+    std::istringstream tags(lintian.output);
+    for (std::string tag; std::getline(tags, tag);) {
+        EXPECT_EQ(tag.find("copyright"), std::string::npos) << tag;
+    }
 
     // The libraries come from dpkg-shlibdeps; the toolkit's platform plugin and the font are
     // loaded at run time, so the package names them itself.
@@ -78,6 +84,28 @@ TEST(DebianPackage, HasNoLintianErrorsAndDependsOnWhatTheProgramsLink) {
         EXPECT_NE(depends.output.find(needed), std::string::npos)
             << needed << " missing from Depends: " << depends.output;
     }
+}
+
+TEST(DebianPackage, ItsCopyrightFileNamesTheMitLicenceAndTheHolidayListsTerms) {
+    const fs::path package = PackagePath();
+    SKIP_WITHOUT_PACKAGE(package);
+    const fs::path unpacked = fs::path(YOUBI_PACKAGE_TEST_FOLDER) / "unpacked-copyright";
+    fs::remove_all(unpacked);
+    const CommandResult extract =
+        RunCommand({"dpkg-deb", "--extract", package.string(), unpacked.string()}, {}, 60s);
+    ASSERT_EQ(extract.exitCode, 0) << Report(extract);
+    const std::string text = ReadFile(unpacked / "usr/share/doc/youbi/copyright");
+    fs::remove_all(unpacked);
+    EXPECT_TRUE(text.starts_with(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        << text;
+    EXPECT_NE(text.find("Files: *\nCopyright: 2026-2027 the youbi developers\nLicense: Expat\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Permission is hereby granted, free of charge"), std::string::npos);
+    EXPECT_NE(text.find("政府標準利用規約（第2.0版）"), std::string::npos);
+    EXPECT_NE(text.find("内閣府ホームページ「国民の祝日について」"), std::string::npos)
+        << "the holiday list's source is named, as its terms ask";
 }
 
 // A Debian root of the test's own in the build folder; what it downloads is kept beside it
