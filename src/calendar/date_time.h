@@ -38,6 +38,8 @@ struct CivilDate {
     std::uint16_t year;   // 0 before 0001-01-01
     std::uint16_t month;  // 1..12, 0 before 0001-01-01
     std::uint16_t day;    // 1..31, 0 before 0001-01-01
+
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
 struct TimeOfDay {

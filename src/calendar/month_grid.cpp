@@ -19,27 +19,42 @@ void TCalendar::ComputeFirstCellDay(DateTime date) {
 
 void TCalendar::ShowMonth(DateTime date) {
     ComputeFirstCellDay(date);
+    FYear = YearNumber(date);
+    FMonth = MonthNumber(date);
+    // Whole days are counted from the truncated first of the month: a fraction carried across
+    // serial 0 would flip its meaning and skip a day.
+    FFirstSerial = static_cast<std::int32_t>(TruncateToInt64(MakeDate(FYear, FMonth, 1)));
+    FLength = static_cast<std::int32_t>(DaysInMonthOf(date));
     for (int c = 0; c < 7; ++c) {
-        FGrid->SetCellText(c, 0, HeaderDayNames[(FWeekStart + c) % 7]);
+        FGrid->SetCellText(c, 0, std::string(HeaderAt(c)));
     }
-    const std::int32_t n = DaysInMonthOf(date);
     for (int r = 1; r <= 6; ++r) {
         for (int c = 0; c < 7; ++c) {
-            const std::int32_t d = FFirstCellDay + c + (r - 1) * 7;
-            std::int64_t serial = 0;
-            // Whole days are added after truncating: a fraction carried across serial 0 would
-            // flip its meaning and skip a day.
-            if (d < 1) {
-                serial = -(TruncateToInt64(MonthStart(date)) + (d - 1));
-            } else if (d > n) {
-                serial = -(TruncateToInt64(MonthEnd(date)) + (d - n));
-            } else {
-                serial = TruncateToInt64(
-                    MakeDate(YearNumber(date), MonthNumber(date), static_cast<std::uint16_t>(d)));
-            }
-            FGrid->SetCellText(c, r, IntegerText(serial));
+            const CalendarDay day = DayAt(c, r);
+            FGrid->SetCellText(c, r, IntegerText(day.inShownMonth ? day.serial : -day.serial));
         }
     }
+}
+
+CalendarDay TCalendar::DayAt(int column, int row) const {
+    const std::int32_t d = FFirstCellDay + column + (row - 1) * 7;
+    CalendarDay day;
+    day.serial = FFirstSerial + (d - 1);
+    day.inShownMonth = d >= 1 && d <= FLength;
+    day.date = SplitDate(static_cast<DateTime>(day.serial));
+    return day;
+}
+
+bool TCalendar::Shows(int year, int month) const {
+    return year == FYear && month == FMonth;
+}
+
+std::string_view TCalendar::HeaderAt(int column) const {
+    return HeaderDayNames[(FWeekStart + column % 7 + 7) % 7];
+}
+
+int TCalendar::WeekdayOfColumn(int column) const {
+    return (FWeekStart + column % 7 + 7) % 7 + 1;
 }
 
 }  // namespace youbi

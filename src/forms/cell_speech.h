@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/month_grid.h"
 
 namespace youbi {
 
@@ -16,10 +17,8 @@ namespace youbi {
 using HolidayNameLookup = std::string_view (*)(CivilDate date);
 
 // "2024年5月15日 水曜日" for a day cell (neighbouring months' days too: the full date says
-// which month they belong to), followed by " 祝日 " and the holiday's name on a holiday. A
-// header cell ("SUN" … "SAT") says its weekday in full ("日曜日"); any other header text is
-// said as it stands. `cellText` is what the month grid model wrote.
-std::string CalendarCellSpeech(std::string_view cellText, bool fixed, HolidayNameLookup holiday);
+// which month they belong to), followed by " 祝日 " and the holiday's name on a holiday.
+std::string CalendarCellSpeech(const CalendarDay& day, HolidayNameLookup holiday);
 
 // "1980年"; with era years, the year's era and era year as the grid shows them for 1 January,
 // in full ("昭和55年").

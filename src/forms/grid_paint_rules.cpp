@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
@@ -17,19 +16,14 @@ CellColour PlainBackground(bool selected) {
     return selected ? CellColour::SkyBlue : CellColour::Window;
 }
 
-std::string_view HolidayOf(std::int32_t serial) {
-    return HolidayName(
-        SplitDate(static_cast<DateTime>(std::llabs(static_cast<long long>(serial)))));
-}
-
-CellColour DayColour(std::int32_t serial, bool holidays) {
-    if (serial < 0) {
+CellColour DayColour(const CalendarDay& day, bool holidays) {
+    if (!day.inShownMonth) {
         return CellColour::GrayText;
     }
-    if (holidays && !HolidayOf(serial).empty()) {
+    if (holidays && !HolidayName(day.date).empty()) {
         return CellColour::Red;
     }
-    switch (WeekdayNumber(static_cast<DateTime>(serial))) {
+    switch (WeekdayNumber(static_cast<DateTime>(day.serial))) {
         case 1:
             return CellColour::Red;
         case 7:
@@ -68,28 +62,24 @@ CellLook MonthCellLook(int row, bool selected, DateTime now) {
     return look;
 }
 
-CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now,
-                          bool holidays) {
+CellLook CalendarHeaderLook(std::string_view name, bool selected) {
     CellLook look;
-    if (fixed) {
-        look.text = std::string(cellText);
-        look.background = selected ? CellColour::SkyBlue : CellColour::Gray;
-        return look;
-    }
-    const std::int32_t serial = ParseIntegerOr(cellText, 0);
-    const DateTime day = static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
-    look.text = DayText(SplitDate(day).day);
-    look.bold = static_cast<DateTime>(serial) == DayPart(now);
-    look.textColour = DayColour(serial, holidays);
+    look.text = std::string(name);
+    look.background = selected ? CellColour::SkyBlue : CellColour::Gray;
+    return look;
+}
+
+CellLook CalendarDayLook(const CalendarDay& day, bool selected, DateTime now, bool holidays) {
+    CellLook look;
+    look.text = DayText(day.date.day);
+    look.bold = day.inShownMonth && static_cast<DateTime>(day.serial) == DayPart(now);
+    look.textColour = DayColour(day, holidays);
     look.background = PlainBackground(selected);
     return look;
 }
 
-std::string_view CalendarCellHint(std::string_view cellText, bool fixed, bool holidays) {
-    if (fixed || !holidays) {
-        return {};
-    }
-    return HolidayOf(ParseIntegerOr(cellText, 0));
+std::string_view CalendarDayHint(const CalendarDay& day, bool holidays) {
+    return holidays ? HolidayName(day.date) : std::string_view();
 }
 
 }  // namespace youbi

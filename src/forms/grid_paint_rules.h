@@ -7,14 +7,15 @@
 //   calendar text colour: a neighbouring month's day → GrayText; Sunday → Red; a national
 //   holiday, while holidays are shown → Red, whatever its weekday; Saturday → Blue;
 //   otherwise WindowText. Selection never changes the text colour.
-//   bold: the current year / the current month (month only, any year) / today's serial
-//   with its sign, so today is bold only inside the shown month.
+//   bold: the current year / the current month (month only, any year) / today, only inside
+//   the shown month.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/month_grid.h"
 
 namespace youbi {
 
@@ -42,16 +43,17 @@ CellLook YearCellLook(int column, int row, bool selected, bool eraYears, DateTim
 
 CellLook MonthCellLook(int row, bool selected, DateTime now);
 
-// `cellText` is what the month grid model wrote: a day name in the header row, a day serial
-// (negated outside the shown month) elsewhere. Header cells are always drawn regular, so
-// their weight never depends on which cell happened to be painted before them. Without
-// `holidays` the calendar knows no holidays at all.
-CellLook CalendarCellLook(std::string_view cellText, bool selected, bool fixed, DateTime now,
-                          bool holidays = false);
+// A header cell of the calendar showing `name`: always drawn regular, so its weight never
+// depends on which cell happened to be painted before it.
+CellLook CalendarHeaderLook(std::string_view name, bool selected);
 
-// The hint of a calendar cell: the holiday's name while holidays are shown, for a day of the
-// shown month or a neighbouring one; empty for any other cell, which keeps the grid's hint.
-std::string_view CalendarCellHint(std::string_view cellText, bool fixed, bool holidays);
+// A day cell of the calendar. Without `holidays` the calendar knows no holidays at all.
+CellLook CalendarDayLook(const CalendarDay& day, bool selected, DateTime now,
+                         bool holidays = false);
+
+// The hint of a calendar day cell: the holiday's name while holidays are shown, for a day of
+// the shown month or a neighbouring one; empty otherwise, which keeps the grid's hint.
+std::string_view CalendarDayHint(const CalendarDay& day, bool holidays);
 
 // The "%2d" day text: a leading blank for days 1 to 9.
 std::string DayText(int day);

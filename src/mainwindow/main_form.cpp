@@ -235,9 +235,11 @@ void TMainForm::WireKeyboardAndSpeech() {
     GridMonth->SetCellSpeechHandler(
         [](int, int row) { return QString::fromStdString(MonthCellSpeech(row)); });
     GridCalendar->SetCellSpeechHandler([this](int column, int row) {
-        return QString::fromStdString(CalendarCellSpeech(
-            GridCalendar->Cell(column, row).toStdString(), row < GridCalendar->FixedRows(),
-            FShowHolidays ? HolidayName : nullptr));
+        if (row < GridCalendar->FixedRows()) {
+            return QString::fromUtf8(JapaneseWeekdayName(FCalendar->WeekdayOfColumn(column)));
+        }
+        return QString::fromStdString(CalendarCellSpeech(FCalendar->DayAt(column, row),
+                                                         FShowHolidays ? HolidayName : nullptr));
     });
 }
 
@@ -278,9 +280,7 @@ void TMainForm::SyncYearMonthSelection() {
 }
 
 DateTime TMainForm::DateOfCurrentCalendarCell() const {
-    const QString text = GridCalendar->Cell(GridCalendar->Col(), GridCalendar->Row());
-    const std::int32_t serial = ParseIntegerOr(text.toStdString(), 0);
-    return static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
+    return static_cast<DateTime>(FCalendar->DayAt(GridCalendar->Col(), GridCalendar->Row()).serial);
 }
 
 void TMainForm::ShowSelectedMonth() {
@@ -340,9 +340,11 @@ void TMainForm::GridMonthDrawCell(QPainter& painter, int, int row, const QRect& 
 
 void TMainForm::GridCalendarDrawCell(QPainter& painter, int column, int row, const QRect& rect,
                                      DrawCellState state) {
-    const std::string text = GridCalendar->Cell(column, row).toStdString();
-    PaintCell(painter, *GridCalendar, rect,
-              CalendarCellLook(text, state.selected, state.fixed, FClock(), FShowHolidays));
+    const CellLook look = state.fixed
+                              ? CalendarHeaderLook(FCalendar->HeaderAt(column), state.selected)
+                              : CalendarDayLook(FCalendar->DayAt(column, row), state.selected,
+                                                FClock(), FShowHolidays);
+    PaintCell(painter, *GridCalendar, rect, look);
 }
 
 void TMainForm::ApplyOptions() {
@@ -421,16 +423,14 @@ void TMainForm::ShowDate(const CivilDate& date) {
     GridYear->SetRow(yearRow);
     GridMonth->SetRow(date.month - 1);
     const DateTime day = MakeDate(date.year, date.month, date.day);
-    const QString dayText = QString::number(static_cast<qlonglong>(day));
+    // The month handler leaves the calendar alone while the selected day already lay in
+    // the chosen month, showing it as a neighbouring month's day.
+    if (!FCalendar->Shows(date.year, date.month)) {
+        FCalendar->ShowMonth(MakeDate(date.year, date.month, 1));
+    }
     int column = 0;
     int row = 0;
     CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
-    // The month handler leaves the calendar alone while the selected day already lay in
-    // the chosen month, showing it as a neighbouring month's day.
-    if (GridCalendar->Cell(column, row) != dayText) {
-        FCalendar->ShowMonth(MakeDate(date.year, date.month, 1));
-        CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
-    }
     GridCalendar->SetCol(column);
     GridCalendar->SetRow(row);
     FSelectedDate = day;
@@ -478,9 +478,10 @@ bool TMainForm::ShowCalendarCellHint(const QPoint& position, const QPoint& globa
     if (!GridCalendar->CellAt(position, column, row)) {
         return false;
     }
-    const std::string text = GridCalendar->Cell(column, row).toStdString();
-    const std::string_view hint =
-        CalendarCellHint(text, row < GridCalendar->FixedRows(), FShowHolidays);
+    if (row < GridCalendar->FixedRows()) {
+        return false;
+    }
+    const std::string_view hint = CalendarDayHint(FCalendar->DayAt(column, row), FShowHolidays);
     if (hint.empty()) {
         return false;
     }

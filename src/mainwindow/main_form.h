@@ -46,6 +46,9 @@ class TMainForm : public QWidget {
                        std::shared_ptr<const SettingsFile> settings = nullptr);
     ~TMainForm() override;
 
+    // The month grid model behind GridCalendar: which day each of its cells holds.
+    const TCalendar& CalendarModel() const { return *FCalendar; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -22,6 +22,19 @@ std::int64_t SerialOf(int y, unsigned m, unsigned d) {
     return (sys_days{year{y} / month{m} / day{d}} - epoch).count();
 }
 
+// The civil date of a day serial by std::chrono; outside 0001-01-01..9999-12-31 the
+// calendar's all-zero date.
+CivilDate CivilOf(std::int64_t serial) {
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{year{1899} / December / 30} + days{serial}};
+    if (ymd.year() < year{1} || ymd.year() > year{9999}) {
+        return CivilDate{0, 0, 0};
+    }
+    return CivilDate{static_cast<std::uint16_t>(int{ymd.year()}),
+                     static_cast<std::uint16_t>(unsigned{ymd.month()}),
+                     static_cast<std::uint16_t>(unsigned{ymd.day()})};
+}
+
 std::int64_t CellValue(const FakeGrid& grid, int column, int row) {
     return std::strtoll(grid.At(column, row).c_str(), nullptr, 10);
 }
@@ -131,6 +144,32 @@ TEST(MonthGrid, AnyDateTimeOfTheMonthGivesTheSameCells) {
     }
 }
 
+TEST(MonthGrid, DaysAndShownMonthFollowEachShowMonth) {
+    FakeGrid grid;
+    TCalendar calendar(grid, MakeDate(2024, 5, 15) + 0.75);
+    EXPECT_TRUE(calendar.Shows(2024, 5));
+    EXPECT_FALSE(calendar.Shows(2024, 6)) << "June's first days are on view, not June";
+    EXPECT_FALSE(calendar.Shows(2023, 5));
+    const CalendarDay before = calendar.DayAt(0, 1);  // Sunday 28 April
+    EXPECT_EQ(before.date, (CivilDate{2024, 4, 28}));
+    EXPECT_EQ(before.serial, SerialOf(2024, 4, 28));
+    EXPECT_FALSE(before.inShownMonth);
+    const CalendarDay first = calendar.DayAt(3, 1);
+    EXPECT_EQ(first.date, (CivilDate{2024, 5, 1}));
+    EXPECT_TRUE(first.inShownMonth);
+    const CalendarDay after = calendar.DayAt(6, 6);  // Saturday 8 June
+    EXPECT_EQ(after.date, (CivilDate{2024, 6, 8}));
+    EXPECT_FALSE(after.inShownMonth);
+
+    // The same cell names a day of the new layout once another month is shown.
+    calendar.ShowMonth(MakeDate(2024, 6, 1));
+    EXPECT_TRUE(calendar.Shows(2024, 6));
+    EXPECT_FALSE(calendar.Shows(2024, 5));
+    EXPECT_EQ(calendar.DayAt(6, 6).date, (CivilDate{2024, 7, 6}));
+    EXPECT_EQ(calendar.DayAt(6, 1).date, (CivilDate{2024, 6, 1}));
+    EXPECT_TRUE(calendar.DayAt(6, 1).inShownMonth);
+}
+
 TEST(MonthGrid, HeaderIsFixedEnglish) {
     FakeGrid grid;
     TCalendar(grid, MakeDate(1980, 1, 1));
@@ -172,6 +211,10 @@ TEST(MonthGrid, EveryWeekStartRotatesHeaderAndDays) {
             EXPECT_LE(calendar.FirstCellDay(), 1);
             for (int column = 0; column < 7; ++column) {
                 EXPECT_EQ(grid.At(column, 0), HeaderDayNames[(weekStart + column) % 7]);
+                EXPECT_EQ(calendar.HeaderAt(column), grid.At(column, 0));
+                // The weekday a column's header names is the weekday of its days.
+                EXPECT_EQ(calendar.WeekdayOfColumn(column),
+                          WeekdayNumber(static_cast<DateTime>(calendar.DayAt(column, 3).serial)));
             }
             const std::vector<std::int64_t> cells = DayCells(grid);
             const auto first = static_cast<std::int64_t>(month);
@@ -208,7 +251,15 @@ void CheckLayoutRules(int firstYear, int lastYear) {
                 // before the epoch it is inverted, and readers take the magnitude anyway.
                 const bool inMonth = serial >= first && serial <= last;
                 ASSERT_EQ(cells[i], inMonth ? serial : -serial) << "cell " << i;
+                // The model's day agrees with the text it wrote, whatever the sign says.
+                const CalendarDay day = calendar.DayAt(i % 7, 1 + i / 7);
+                ASSERT_EQ(day.serial, serial) << "cell " << i;
+                ASSERT_EQ(day.inShownMonth, inMonth) << "cell " << i;
+                ASSERT_EQ(day.date, CivilOf(serial)) << "cell " << i;
             }
+            ASSERT_TRUE(calendar.Shows(year, static_cast<int>(month)));
+            ASSERT_FALSE(calendar.Shows(year, static_cast<int>(month % 12 + 1)));
+            ASSERT_FALSE(calendar.Shows(year + 1, static_cast<int>(month)));
             ASSERT_GE(first, start) << "row 1 always holds day 1";
             ASSERT_LE(first, start + 6) << "row 1 always holds day 1";
             ASSERT_LE(last, start + 41) << "the whole month is shown";

@@ -9,12 +9,7 @@
 namespace youbi {
 namespace {
 
-using testing::At;
-
-std::string SerialText(int year, int month, int day, bool neighbouring = false) {
-    const auto serial = static_cast<std::int64_t>(At(year, month, day));
-    return IntegerText(neighbouring ? -serial : serial);
-}
+using testing::DayOf;
 
 // A stand-in for the holiday table: two holidays, one of them in a neighbouring month.
 std::string_view TwoHolidays(CivilDate date) {
@@ -30,34 +25,27 @@ std::string_view TwoHolidays(CivilDate date) {
 TEST(CalendarCellSpeech, SaysTheFullDateWithItsWeekdayAndHoliday) {
     struct Row {
         const char* why;
-        std::string cellText;
-        bool fixed;
+        CalendarDay day;
         HolidayNameLookup holiday;
         std::string expected;
     };
     const Row rows[] = {
-        {"a day of the shown month", SerialText(2024, 5, 15), false, nullptr,
-         "2024年5月15日 水曜日"},
-        {"a neighbouring month's day says its own month", SerialText(2024, 4, 28, true), false,
-         nullptr, "2024年4月28日 日曜日"},
-        {"single-digit days and months carry no leading zero or blank",
-         SerialText(2024, 6, 1, true), false, nullptr, "2024年6月1日 土曜日"},
-        {"a holiday adds 祝日 and its name", SerialText(2024, 5, 3), false, TwoHolidays,
+        {"a day of the shown month", DayOf(2024, 5, 15), nullptr, "2024年5月15日 水曜日"},
+        {"a neighbouring month's day says its own month", DayOf(2024, 4, 28, true), nullptr,
+         "2024年4月28日 日曜日"},
+        {"single-digit days and months carry no leading zero or blank", DayOf(2024, 6, 1, true),
+         nullptr, "2024年6月1日 土曜日"},
+        {"a holiday adds 祝日 and its name", DayOf(2024, 5, 3), TwoHolidays,
          "2024年5月3日 金曜日 祝日 憲法記念日"},
         {"a neighbouring month's holiday is found by its date, not its sign",
-         SerialText(2024, 4, 29, true), false, TwoHolidays, "2024年4月29日 月曜日 祝日 昭和の日"},
-        {"an ordinary day with holidays told says no more", SerialText(2024, 5, 2), false,
-         TwoHolidays, "2024年5月2日 木曜日"},
-        {"a leap day", SerialText(2024, 2, 29), false, nullptr, "2024年2月29日 木曜日"},
-        {"the first day the year grid holds", SerialText(1980, 1, 1), false, nullptr,
-         "1980年1月1日 火曜日"},
-        {"header Sunday in full", "SUN", true, TwoHolidays, "日曜日"},
-        {"header Saturday in full", "SAT", true, nullptr, "土曜日"},
-        {"a header text of another kind is said as it stands", "Dim", true, nullptr, "Dim"},
+         DayOf(2024, 4, 29, true), TwoHolidays, "2024年4月29日 月曜日 祝日 昭和の日"},
+        {"an ordinary day with holidays told says no more", DayOf(2024, 5, 2), TwoHolidays,
+         "2024年5月2日 木曜日"},
+        {"a leap day", DayOf(2024, 2, 29), nullptr, "2024年2月29日 木曜日"},
+        {"the first day the year grid holds", DayOf(1980, 1, 1), nullptr, "1980年1月1日 火曜日"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(CalendarCellSpeech(row.cellText, row.fixed, row.holiday), row.expected)
-            << row.why;
+        EXPECT_EQ(CalendarCellSpeech(row.day, row.holiday), row.expected) << row.why;
     }
 }
 

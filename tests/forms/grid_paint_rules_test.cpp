@@ -10,93 +10,63 @@ namespace youbi {
 namespace {
 
 using testing::At;
+using testing::DayOf;
 
 const DateTime kNow = At(2024, 5, 15, 0.75);  // a Wednesday evening
 
-std::string SerialText(int year, int month, int day, bool neighbouring = false) {
-    const auto serial = static_cast<std::int64_t>(At(year, month, day));
-    return IntegerText(neighbouring ? -serial : serial);
-}
-
 struct CalendarRow {
     const char* why;
-    std::string cellText;
+    CalendarDay day;
     bool selected;
-    bool fixed;
     CellLook expected;
 };
 
-TEST(CalendarCellLook, ColoursWeightAndTextByPrecedence) {
+TEST(CalendarDayLook, ColoursWeightAndTextByPrecedence) {
     const CalendarRow rows[] = {
         {"a weekday of the shown month",
-         SerialText(2024, 5, 14),
-         false,
+         DayOf(2024, 5, 14),
          false,
          {"14", CellColour::Window, CellColour::WindowText, false}},
         {"a Sunday of the shown month is red",
-         SerialText(2024, 5, 12),
-         false,
+         DayOf(2024, 5, 12),
          false,
          {"12", CellColour::Window, CellColour::Red, false}},
         {"a Saturday of the shown month is blue",
-         SerialText(2024, 5, 18),
-         false,
+         DayOf(2024, 5, 18),
          false,
          {"18", CellColour::Window, CellColour::Blue, false}},
         {"a neighbouring Sunday is grey, not red",
-         SerialText(2024, 4, 28, true),
-         false,
+         DayOf(2024, 4, 28, true),
          false,
          {"28", CellColour::Window, CellColour::GrayText, false}},
         {"a neighbouring Saturday is grey, not blue",
-         SerialText(2024, 6, 1, true),
-         false,
+         DayOf(2024, 6, 1, true),
          false,
          {" 1", CellColour::Window, CellColour::GrayText, false}},
         {"today in the shown month is bold",
-         SerialText(2024, 5, 15),
-         false,
+         DayOf(2024, 5, 15),
          false,
          {"15", CellColour::Window, CellColour::WindowText, true}},
         {"today as a neighbouring day is grey and not bold",
-         SerialText(2024, 5, 15, true),
-         false,
+         DayOf(2024, 5, 15, true),
          false,
          {"15", CellColour::Window, CellColour::GrayText, false}},
         {"selection changes the background only",
-         SerialText(2024, 5, 12),
+         DayOf(2024, 5, 12),
          true,
-         false,
          {"12", CellColour::SkyBlue, CellColour::Red, false}},
         {"a selected neighbouring day stays grey",
-         SerialText(2024, 6, 8, true),
+         DayOf(2024, 6, 8, true),
          true,
-         false,
          {" 8", CellColour::SkyBlue, CellColour::GrayText, false}},
         {"days below 10 get a leading blank",
-         SerialText(2024, 5, 9),
-         false,
+         DayOf(2024, 5, 9),
          false,
          {" 9", CellColour::Window, CellColour::WindowText, false}},
-        {"a header cell keeps its day name on grey",
-         "SUN",
-         false,
-         true,
-         {"SUN", CellColour::Gray, CellColour::WindowText, false}},
-        {"a header cell is never red, even on Sunday's column",
-         "SAT",
-         false,
-         true,
-         {"SAT", CellColour::Gray, CellColour::WindowText, false}},
-        {"text that is no number reads as day 0, 1899-12-30",
-         "x",
-         false,
-         false,
-         {"30", CellColour::Window, CellColour::Blue, false}},
     };
     for (const CalendarRow& row : rows) {
         SCOPED_TRACE(row.why);
-        const CellLook look = CalendarCellLook(row.cellText, row.selected, row.fixed, kNow);
+        const CellLook look = CalendarDayLook(row.day, row.selected, kNow);
         EXPECT_EQ(look.text, row.expected.text);
         EXPECT_EQ(look.background, row.expected.background);
         EXPECT_EQ(look.textColour, row.expected.textColour);
@@ -104,74 +74,76 @@ TEST(CalendarCellLook, ColoursWeightAndTextByPrecedence) {
     }
 }
 
-TEST(CalendarCellLook, TodayOnASundayIsBoldRed) {
-    const CellLook look =
-        CalendarCellLook(SerialText(2024, 5, 26), false, false, At(2024, 5, 26, 0.01));
+TEST(CalendarHeaderLook, HeaderCellsKeepTheirNameOnGreyInRegularWeight) {
+    for (const char* name : {"SUN", "SAT"}) {
+        const CellLook look = CalendarHeaderLook(name, false);
+        EXPECT_EQ(look.text, name);
+        EXPECT_EQ(look.background, CellColour::Gray);
+        EXPECT_EQ(look.textColour, CellColour::WindowText) << "never red or blue";
+        EXPECT_FALSE(look.bold);
+    }
+    EXPECT_EQ(CalendarHeaderLook("MON", true).background, CellColour::SkyBlue);
+}
+
+TEST(CalendarDayLook, TodayOnASundayIsBoldRed) {
+    const CellLook look = CalendarDayLook(DayOf(2024, 5, 26), false, At(2024, 5, 26, 0.01));
     EXPECT_EQ(look.textColour, CellColour::Red);
     EXPECT_TRUE(look.bold);
 }
 
-TEST(CalendarCellLook, TheTimeOfDayDoesNotStopTodayBeingBold) {
+TEST(CalendarDayLook, TheTimeOfDayDoesNotStopTodayBeingBold) {
     for (const double fraction : {0.0, 0.5, 0.999}) {
-        EXPECT_TRUE(
-            CalendarCellLook(SerialText(2024, 5, 15), false, false, At(2024, 5, 15, fraction)).bold)
+        EXPECT_TRUE(CalendarDayLook(DayOf(2024, 5, 15), false, At(2024, 5, 15, fraction)).bold)
             << fraction;
     }
 }
 
 // May 2024: 3 May (Friday) 憲法記念日, 4 May (Saturday) みどりの日, 5 May (Sunday)
 // こどもの日, 6 May (Monday) 振替休日; 29 April (Monday) 昭和の日 lies in the month before.
-TEST(CalendarCellLook, HolidaysAreRedLikeSundaysWhileShown) {
+TEST(CalendarDayLook, HolidaysAreRedLikeSundaysWhileShown) {
     struct Row {
         const char* why;
-        std::string cellText;
+        CalendarDay day;
         bool selected;
         bool holidays;
         CellColour textColour;
     };
     const Row rows[] = {
-        {"a weekday holiday is red", SerialText(2024, 5, 3), false, true, CellColour::Red},
-        {"a Saturday holiday is red, not blue", SerialText(2024, 5, 4), false, true,
+        {"a weekday holiday is red", DayOf(2024, 5, 3), false, true, CellColour::Red},
+        {"a Saturday holiday is red, not blue", DayOf(2024, 5, 4), false, true, CellColour::Red},
+        {"a Sunday holiday stays red", DayOf(2024, 5, 5), false, true, CellColour::Red},
+        {"a substitute holiday is red", DayOf(2024, 5, 6), false, true, CellColour::Red},
+        {"a selected holiday keeps its red on sky blue", DayOf(2024, 5, 3), true, true,
          CellColour::Red},
-        {"a Sunday holiday stays red", SerialText(2024, 5, 5), false, true, CellColour::Red},
-        {"a substitute holiday is red", SerialText(2024, 5, 6), false, true, CellColour::Red},
-        {"a selected holiday keeps its red on sky blue", SerialText(2024, 5, 3), true, true,
-         CellColour::Red},
-        {"a neighbouring month's holiday is grey", SerialText(2024, 4, 29, true), false, true,
+        {"a neighbouring month's holiday is grey", DayOf(2024, 4, 29, true), false, true,
          CellColour::GrayText},
-        {"an ordinary weekday stays plain", SerialText(2024, 5, 7), false, true,
+        {"an ordinary weekday stays plain", DayOf(2024, 5, 7), false, true, CellColour::WindowText},
+        {"holidays off: a weekday holiday is plain", DayOf(2024, 5, 3), false, false,
          CellColour::WindowText},
-        {"holidays off: a weekday holiday is plain", SerialText(2024, 5, 3), false, false,
-         CellColour::WindowText},
-        {"holidays off: a Saturday holiday is blue", SerialText(2024, 5, 4), false, false,
+        {"holidays off: a Saturday holiday is blue", DayOf(2024, 5, 4), false, false,
          CellColour::Blue},
-        {"holidays off: a substitute Monday is plain", SerialText(2024, 5, 6), false, false,
+        {"holidays off: a substitute Monday is plain", DayOf(2024, 5, 6), false, false,
          CellColour::WindowText},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        const CellLook look =
-            CalendarCellLook(row.cellText, row.selected, false, kNow, row.holidays);
+        const CellLook look = CalendarDayLook(row.day, row.selected, kNow, row.holidays);
         EXPECT_EQ(look.textColour, row.textColour);
         EXPECT_EQ(look.background, row.selected ? CellColour::SkyBlue : CellColour::Window);
         EXPECT_FALSE(look.bold);
     }
-    const CellLook today =
-        CalendarCellLook(SerialText(2024, 5, 3), false, false, At(2024, 5, 3, 0.5), true);
+    const CellLook today = CalendarDayLook(DayOf(2024, 5, 3), false, At(2024, 5, 3, 0.5), true);
     EXPECT_EQ(today.textColour, CellColour::Red) << "today on a holiday is bold red";
     EXPECT_TRUE(today.bold);
-    EXPECT_EQ(CalendarCellLook("SUN", false, true, kNow, true).textColour, CellColour::WindowText)
-        << "header cells know no holidays";
 }
 
-TEST(CalendarCellHint, AHolidaysNameWhileHolidaysAreShown) {
-    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 3), false, true), "憲法記念日");
-    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 6), false, true), "振替休日");
-    EXPECT_EQ(CalendarCellHint(SerialText(2024, 4, 29, true), false, true), "昭和の日")
+TEST(CalendarDayHint, AHolidaysNameWhileHolidaysAreShown) {
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 5, 3), true), "憲法記念日");
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 5, 6), true), "振替休日");
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 4, 29, true), true), "昭和の日")
         << "a grey neighbouring day is still a holiday";
-    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 7), false, true), "");
-    EXPECT_EQ(CalendarCellHint(SerialText(2024, 5, 3), false, false), "");
-    EXPECT_EQ(CalendarCellHint("SUN", true, true), "");
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 5, 7), true), "");
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 5, 3), false), "");
 }
 
 TEST(MonthCellLook, TheCurrentMonthIsBoldAndOnlyTheSelectedRowSkyBlue) {

@@ -20,7 +20,6 @@ namespace {
 
 using testing::At;
 using testing::FormHarness;
-using testing::Serial;
 
 constexpr int kYearMonthPage = 0;
 constexpr int kDayPage = 1;
@@ -159,7 +158,8 @@ TEST_F(DateInput, ADayShownGreyIsShownInItsOwnMonth) {
     ASSERT_EQ(harness->Selected(), "2024/06/08(Sat)");
     Paste(QStringLiteral("2024/6/3"));
     ExpectShown(2024, 6, 3);
-    EXPECT_EQ(Serial(harness->Calendar()->Cell(6, 1)), At(2024, 6, 1)) << "June is laid out";
+    EXPECT_EQ(harness->DayAt(6, 1).serial, At(2024, 6, 1)) << "June is laid out";
+    EXPECT_TRUE(harness->DayAt(6, 1).inShownMonth);
 }
 
 TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
@@ -271,7 +271,7 @@ TEST(DateInputSystemClipboard, CtrlVTakesTheClipboardsText) {
     auto* label = form.findChild<AccelLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(calendar, nullptr);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Serial(calendar->Cell(calendar->Col(), calendar->Row())), At(1989, 1, 8));
+    EXPECT_EQ(form.CalendarModel().DayAt(calendar->Col(), calendar->Row()).serial, At(1989, 1, 8));
     EXPECT_EQ(label->Caption().toStdString(), "1989/01/08(Sun)");
 }
 

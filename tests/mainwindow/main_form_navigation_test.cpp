@@ -9,7 +9,6 @@ namespace {
 
 using testing::At;
 using testing::FormHarness;
-using testing::Serial;
 
 constexpr int kYearMonth = 0;
 constexpr int kDay = 1;
@@ -20,16 +19,15 @@ class Navigation : public testing::ShownFormTest {
   protected:
     void ShowForm() override { harness->ShowActive(); }
 
-    // The month the calendar shows: the one whose first day is a positive serial in row 1.
+    // The first of the month the calendar shows, which always lies in row 1.
     DateTime ShownFirst() const {
-        StringGrid* calendar = harness->Calendar();
         for (int column = 0; column < 7; ++column) {
-            const QString text = calendar->Cell(column, 1);
-            if (text.toDouble() > 0 && SplitDate(text.toDouble()).day == 1) {
-                return text.toDouble();
+            const CalendarDay day = harness->DayAt(column, 1);
+            if (day.inShownMonth) {
+                return static_cast<DateTime>(day.serial);
             }
         }
-        return Serial(calendar->Cell(0, 1));  // begins on a Sunday
+        return 0;
     }
 
     void ChooseMonth(int month) {

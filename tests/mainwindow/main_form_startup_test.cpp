@@ -11,7 +11,6 @@ namespace {
 
 using testing::At;
 using testing::FormHarness;
-using testing::Serial;
 
 struct StartRow {
     const char* why;
@@ -39,7 +38,7 @@ TEST_P(StartUp, SelectsTheCalendarsFirstDayCell) {
     EXPECT_EQ(calendar->Row(), 1);
     EXPECT_EQ(harness.Year()->Tag(), 0) << "Western years";
 
-    EXPECT_EQ(Serial(calendar->Cell(0, 1)), row.firstCell);
+    EXPECT_EQ(harness.DayAt(0, 1).serial, row.firstCell);
     // The shown month is the one whose first day sits in the first week row.
     bool firstFound = false;
     for (int column = 0; column < 7; ++column) {

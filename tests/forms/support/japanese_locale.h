@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calendar/date_time.h"
+#include "calendar/month_grid.h"
 #include "dateformat/date_locale.h"
 #include "dateformat/locale_tables.h"
 
@@ -23,6 +24,16 @@ inline DateTime At(int year, int month, int day, double fractionOfDay = 0.0) {
     return MakeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                     static_cast<std::uint16_t>(day)) +
            fractionOfDay;
+}
+
+// A calendar cell's day as the month grid model gives it.
+inline CalendarDay DayOf(int year, int month, int day, bool neighbouring = false) {
+    CalendarDay cell;
+    cell.date = {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                 static_cast<std::uint16_t>(day)};
+    cell.serial = static_cast<std::int32_t>(At(year, month, day));
+    cell.inShownMonth = !neighbouring;
+    return cell;
 }
 
 // Pins the Japanese locale for every test and restores nothing: each test loads it afresh.

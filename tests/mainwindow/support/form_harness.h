@@ -44,10 +44,6 @@ class FakeClipboard final : public TextClipboard {
     std::vector<QString> texts;
 };
 
-inline DateTime Serial(const QString& cellText) {
-    return static_cast<DateTime>(std::abs(ParseIntegerOr(cellText.toStdString(), 0)));
-}
-
 class FormHarness {
   public:
     explicit FormHarness(DateTime now)
@@ -91,9 +87,12 @@ class FormHarness {
     std::string Text(int n) const { return Label(n)->Caption().toStdString(); }
     // The selected date as the first default pattern renders it, "yyyy/mm/dd(aaa)".
     std::string Selected() const { return Text(1); }
+    CalendarDay DayAt(int column, int row) const {
+        return form->CalendarModel().DayAt(column, row);
+    }
     DateTime CurrentCalendarDay() const {
         StringGrid* grid = Calendar();
-        return Serial(grid->Cell(grid->Col(), grid->Row()));
+        return static_cast<DateTime>(DayAt(grid->Col(), grid->Row()).serial);
     }
 
     void OpenPage(int index) {
