@@ -9,8 +9,6 @@ namespace {
 
 constexpr const char* kJapaneseWeekdays[8] = {"",       "日曜日", "月曜日", "火曜日",
                                               "水曜日", "木曜日", "金曜日", "土曜日"};
-constexpr const char* kEnglishWeekdays[8] = {
-    "", "a Sunday", "a Monday", "a Tuesday", "a Wednesday", "a Thursday", "a Friday", "a Saturday"};
 
 const char* WeekdayName(int weekday) {
     return weekday >= 1 && weekday <= 7 ? kJapaneseWeekdays[weekday] : "";

@@ -15,12 +15,15 @@ void AppendLiteral(std::vector<IcuPatternPiece>& pieces, char c) {
 }
 
 // Our spelling of one ICU field; empty when the field has none.
-std::string OurField(char letter, int count) {
+std::string OurField(char letter, int count, IcuYearField year) {
     switch (letter) {
         case 'y':
         case 'Y':
         case 'u':
         case 'r':
+            if (count == 1 && year == IcuYearField::EraYearNumber) {
+                return "y";
+            }
             return count == 2 ? "yy" : "yyyy";
         case 'M':
         case 'L':
@@ -146,11 +149,11 @@ std::vector<IcuPatternPiece> SplitIcuPattern(std::string_view pattern) {
     return pieces;
 }
 
-std::string ConvertIcuDatePattern(std::string_view icuPattern) {
+std::string ConvertIcuDatePattern(std::string_view icuPattern, IcuYearField year) {
     PatternWriter writer;
     for (const auto& piece : SplitIcuPattern(icuPattern)) {
         if (piece.letter != '\0') {
-            writer.Field(OurField(piece.letter, piece.count));
+            writer.Field(OurField(piece.letter, piece.count, year));
         } else {
             writer.Literal(piece.text);
         }

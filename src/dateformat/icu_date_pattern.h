@@ -23,8 +23,20 @@ struct IcuPatternPiece {
 // outside quotes. An unterminated quote runs to the end.
 std::vector<IcuPatternPiece> SplitIcuPattern(std::string_view pattern);
 
+// What a year field of one letter ("y") of an ICU pattern stands for.
+enum class IcuYearField {
+    // The whole year, as in the Gregorian calendar and in an era calendar's pattern whose
+    // numbering override asks for Japanese year numbers (y=jpanyear: 元 for the first year):
+    // yyyy, which the era calendar's layouts turn into the era year's long form, eeee.
+    WholeYear,
+    // In an era calendar's pattern without that override, the era year as a plain number
+    // ("1", "108"): y, which the era calendar's layouts turn into e.
+    EraYearNumber,
+};
+
 // The ICU date pattern written in our pattern language, rendering the same text:
-//   y, yyy.. → yyyy; yy → yy (Y, u, r alike)   M, L → m; MM → mm; MMM → mmm; MMMM → mmmm;
+//   y, yyy.. → yyyy (y with EraYearNumber);      M, L → m; MM → mm; MMM → mmm; MMMM → mmmm;
+//   yy → yy (Y, u, r alike)
 //   d → d; dd → dd                              MMMMM (narrow) → mmm
 //   E..EEE, EEEEE, EEEEEE → ddd; EEEE → dddd    (c, e likewise from three letters on)
 //   G..GGGG → gg; GGGGG (narrow) → g
@@ -32,7 +44,8 @@ std::vector<IcuPatternPiece> SplitIcuPattern(std::string_view pattern);
 // counterpart among our date tokens and is dropped. Literal text is quoted where it would
 // otherwise mean something: letters, "/", ":", quotes and every non-ASCII character; digits,
 // blanks and other punctuation are copied as they are.
-std::string ConvertIcuDatePattern(std::string_view icuPattern);
+std::string ConvertIcuDatePattern(std::string_view icuPattern,
+                                  IcuYearField year = IcuYearField::WholeYear);
 
 // The literal text right after the first field whose letter is one of fieldLetters, when
 // another field follows it: "/" for "y/MM/dd" with the date letters, ":" for "h:mm a" with

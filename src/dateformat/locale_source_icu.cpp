@@ -101,19 +101,38 @@ std::optional<std::vector<std::string>> CalendarNames(const IcuLocaleData& data,
 
 // The date and time patterns of a calendar: its own in the locale's bundles, else the
 // generic calendar's there (root sends an era calendar's patterns to those), else root's.
-std::optional<std::vector<std::string>> CalendarPatterns(const IcuLocaleData& data,
-                                                         const std::string& calendar) {
+UResourceBundlePtr CalendarPatterns(const IcuLocaleData& data, const std::string& calendar) {
     if (calendar != "gregorian") {
         for (const char* type : {calendar.c_str(), "generic"}) {
-            if (auto patterns = data.Strings({"calendar", type, "DateTimePatterns"}, false)) {
+            if (auto patterns = data.Find({"calendar", type, "DateTimePatterns"}, false)) {
                 return patterns;
             }
         }
-        if (auto patterns = data.Strings({"calendar", calendar.c_str(), "DateTimePatterns"})) {
+        if (auto patterns = data.Find({"calendar", calendar.c_str(), "DateTimePatterns"})) {
             return patterns;
         }
     }
-    return data.Strings({"calendar", "gregorian", "DateTimePatterns"});
+    return data.Find({"calendar", "gregorian", "DateTimePatterns"});
+}
+
+// Whether the pattern at `index` carries a numbering override for its years: ICU keeps a
+// pattern and its override as an array of two strings ("Gy年M月d日", "y=jpanyear"), and the
+// override makes the first year of a Japanese era 元 where the pattern alone writes 1.
+bool HasYearNumberingOverride(UResourceBundle* patterns, std::size_t index) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UResourceBundlePtr element(
+        ures_getByIndex(patterns, static_cast<std::int32_t>(index), nullptr, &status));
+    if (U_FAILURE(status) || ures_getType(element.get()) != URES_ARRAY) {
+        return false;
+    }
+    const auto texts = ResourceStrings(element.get());
+    if (!texts || texts->size() < 2) {
+        return false;
+    }
+    const std::string& override = (*texts)[1];
+    // "y=jpanyear", or the override of every field ("jpanyear") where it stands alone.
+    return override.starts_with("y=") || override.find('=') == std::string::npos ||
+           override.find(";y=") != std::string::npos;
 }
 
 }  // namespace
@@ -245,13 +264,23 @@ void IcuLocaleSource::ReadLocaleData(const std::string& baseName, const std::str
         items_[LocaleItem::LOCALE_S2359] = (*names)[1];
     }
 
-    const auto patterns = CalendarPatterns(data, calendar);
+    const UResourceBundlePtr resource = CalendarPatterns(data, calendar);
+    const auto patterns = resource ? ResourceStrings(resource.get()) : std::nullopt;
     if (!patterns || patterns->size() <= kShortDatePattern) {
         return;
     }
+    // In an era calendar a year of one letter is the era year, written as a number unless
+    // the pattern asks for the Japanese year numbers: 令和元年5月1日 but R1/5/1.
+    const auto yearOf = [&](std::size_t index) {
+        return calendar != "gregorian" && !HasYearNumberingOverride(resource.get(), index)
+                   ? IcuYearField::EraYearNumber
+                   : IcuYearField::WholeYear;
+    };
     const std::string& shortDatePattern = (*patterns)[kShortDatePattern];
-    items_[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortDatePattern);
-    items_[LocaleItem::LOCALE_SLONGDATE] = ConvertIcuDatePattern((*patterns)[kLongDatePattern]);
+    items_[LocaleItem::LOCALE_SSHORTDATE] =
+        ConvertIcuDatePattern(shortDatePattern, yearOf(kShortDatePattern));
+    items_[LocaleItem::LOCALE_SLONGDATE] =
+        ConvertIcuDatePattern((*patterns)[kLongDatePattern], yearOf(kLongDatePattern));
     if (auto separator = IcuFieldSeparator(shortDatePattern, kDateFieldLetters)) {
         items_[LocaleItem::LOCALE_SDATE] = std::move(*separator);
     }

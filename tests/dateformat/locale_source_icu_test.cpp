@@ -162,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "yyyy'년' m'월' d'일'", "AMPM h:mm", "AMPM h:mm:ss", "일", "화요일", "1월",
                   "12월", "오전", "오후", "AD", 1980},
         LocaleRow{"JapaneseCalendarAskedRewritesTheLayouts", "ja_JP@calendar=japanese", 17, 1, 932,
-                  '/', ':', "geeee'/'m'/'d", "gggeeee'年'm'月'd'日'", "h:mm", "h:mm:ss", "日",
+                  '/', ':', "ge'/'m'/'d", "gggeeee'年'm'月'd'日'", "h:mm", "h:mm:ss", "日",
                   "火曜日", "1月", "12月", "午前", "午後", "昭和", 55},
-        LocaleRow{"RocCalendarAsked", "zh_TW@calendar=roc", 4, 1, 950, '/', ':', "gggeeee'/'m'/'d",
-                  "gggeeee'年'm'月'd'日'", "AMPM h:mm", "AMPM h:mm:ss", "週日", "星期二", "1月",
+        LocaleRow{"RocCalendarAsked", "zh_TW@calendar=roc", 4, 1, 950, '/', ':', "ggge'/'m'/'d",
+                  "ggge'年'm'月'd'日'", "AMPM h:mm", "AMPM h:mm:ss", "週日", "星期二", "1月",
                   "12月", "上午", "下午", "民國", 69},
         LocaleRow{"KoreanCalendarAskedRewritesGregorianLayouts", "ko_KR@calendar=dangi", 18, 1, 949,
                   '/', ':', "ee. m. d.", "eeee'년' m'월' d'일'", "AMPM h:mm", "AMPM h:mm:ss", "일",
@@ -322,6 +322,149 @@ INSTANTIATE_TEST_SUITE_P(Locales, LayoutsRenderLikeIcu,
                              return name;
                          });
 
+// Differential for the era calendars: every item that the tables take from ICU, rendered by
+// our formatter, gives the text that ICU's own formatter gives in the same calendar and style
+// (short and long date, month and day names, era name and year, the clock and its markers),
+// over the years of the grid and on the days around every change of era in them. ICU's
+// one-letter era in a short date is the Latin initial (R1/5/1); our one-letter era is the
+// first character of the name (令1/5/1), so the initial is taken as that character.
+struct EraCalendarCase {
+    const char* ours;
+    const char* icu;  // an ICU pattern, or a style name: "short", "long", "short time", ...
+    const char* icuOverride = "";
+};
+
+std::unique_ptr<icu::DateFormat> IcuFormatterFor(const EraCalendarCase& c,
+                                                 const icu::Locale& locale) {
+    const std::string_view style = c.icu;
+    std::unique_ptr<icu::DateFormat> format;
+    if (style == "short" || style == "long") {
+        format.reset(icu::DateFormat::createDateInstance(
+            style == "short" ? icu::DateFormat::kShort : icu::DateFormat::kLong, locale));
+    } else if (style == "short time" || style == "medium time") {
+        format.reset(icu::DateFormat::createTimeInstance(
+            style == "short time" ? icu::DateFormat::kShort : icu::DateFormat::kMedium, locale));
+    } else {
+        UErrorCode status = U_ZERO_ERROR;
+        format = std::make_unique<icu::SimpleDateFormat>(
+            icu::UnicodeString::fromUTF8(c.icu), icu::UnicodeString::fromUTF8(c.icuOverride),
+            locale, status);
+        if (U_FAILURE(status)) {
+            format.reset();
+        }
+    }
+    if (format) {
+        format->setTimeZone(*icu::TimeZone::getGMT());
+    }
+    return format;
+}
+
+std::string IcuText(icu::DateFormat& format, double time) {
+    icu::UnicodeString text;
+    format.format(time, text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+struct EraCalendarLocale {
+    const char* name;
+    // ICU writes zh_TW's times with day periods (上午, 晚上) and no blank after them, which the
+    // time layouts, built from the clock's items alone, do not follow.
+    bool clockLikeIcu;
+};
+
+class EraCalendarItemsRenderLikeIcu : public ::testing::TestWithParam<EraCalendarLocale> {};
+
+TEST_P(EraCalendarItemsRenderLikeIcu, InEveryStyle) {
+    const char* name = GetParam().name;
+    const IcuLocaleSource source(name);
+    if (!source.Known()) {
+        GTEST_SKIP() << "ICU has no data for " << name;
+    }
+    DateLocaleTables tables = LoadDateLocaleFrom(source);
+    const icu::Locale locale(source.IcuId().c_str());
+    const bool japanese = source.IcuId().find("calendar=japanese") != std::string::npos;
+    std::vector<EraCalendarCase> cases = {
+        {"ddddd", "short"},
+        {"dddddd", "long"},
+        {"mmm", "MMM"},
+        {"mmmm", "MMMM"},
+        {"ddd", "EEE"},
+        {"dddd", "EEEE"},
+        {"gg", "G"},
+        {"e", "y"},
+        // The long form of the era year is the one of the long date: 元 for the first year in
+        // the Japanese calendar.
+        {"eeee", "y", japanese ? "y=jpanyear" : ""},
+    };
+    if (GetParam().clockLikeIcu) {
+        cases.insert(cases.end(), {{"t", "short time"}, {"tt", "medium time"}, {"ampm", "a"}});
+    }
+    std::unique_ptr<icu::DateFormat> narrowEra(IcuFormatterFor({"", "GGGGG"}, locale));
+    std::unique_ptr<icu::DateFormat> era(IcuFormatterFor({"", "G"}, locale));
+    ASSERT_TRUE(narrowEra && era);
+
+    using namespace std::chrono;
+    std::vector<sys_days> dates;
+    for (sys_days day = sys_days{year{1980} / 1 / 1}; day <= sys_days{year{2039} / 12 / 31};
+         day += days{11}) {
+        dates.push_back(day);
+    }
+    for (const auto change : {year{1989} / 1 / 8, year{2019} / 5 / 1}) {
+        dates.push_back(sys_days{change} - days{1});
+        dates.push_back(sys_days{change});
+    }
+    int mismatches = 0;
+    for (const EraCalendarCase& c : cases) {
+        std::unique_ptr<icu::DateFormat> format = IcuFormatterFor(c, locale);
+        ASSERT_TRUE(format) << c.icu;
+        for (std::size_t i = 0; i < dates.size() && mismatches < 10; ++i) {
+            const year_month_day date{dates[i]};
+            // Morning and afternoon in turn, so that both markers and both halves of the
+            // clock are seen.
+            const int hour = i % 2 == 0 ? 9 : 21;
+            const DateTime value = MakeDate(static_cast<std::uint16_t>(int(date.year())),
+                                            static_cast<std::uint16_t>(unsigned(date.month())),
+                                            static_cast<std::uint16_t>(unsigned(date.day()))) +
+                                   MakeTime(static_cast<std::uint16_t>(hour), 5, 7, 0);
+            const double time =
+                (dates[i].time_since_epoch().count() * 24.0 + hour) * 3'600'000.0 + 307'000.0;
+            std::string expected = IcuText(*format, time);
+            if (std::string_view(c.icu) == "short") {
+                const std::string initial = IcuText(*narrowEra, time);
+                const std::string full = IcuText(*era, time);
+                const auto at = expected.find(initial);
+                if (japanese && at != std::string::npos && !full.empty()) {
+                    // The first character of the name: one kanji, three bytes of UTF-8.
+                    expected.replace(at, initial.size(), full.substr(0, 3));
+                }
+            }
+            const std::string ours = FormatDatePattern(tables, c.ours, value);
+            if (ours != expected) {
+                ++mismatches;
+                ADD_FAILURE() << name << " " << c.ours << " (ICU " << c.icu << ") on "
+                              << int(date.year()) << "-" << unsigned(date.month()) << "-"
+                              << unsigned(date.day()) << " " << hour << ":05: ours \"" << ours
+                              << "\", ICU \"" << expected << "\"";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EraCalendarItemsRenderLikeIcu,
+                         ::testing::Values(EraCalendarLocale{"ja_JP@calendar=japanese", true},
+                                           EraCalendarLocale{"zh_TW@calendar=roc", false}),
+                         [](const ::testing::TestParamInfo<EraCalendarLocale>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
 // Differential: the items read from ICU's resource data are the ones that ICU's own date
 // formatters and their symbols give: names, AM/PM, the converted short and long date
 // layouts and what is read from the short time pattern.
@@ -378,10 +521,15 @@ FormatterItems ItemsOfIcuFormatters(const std::string& patternLocaleId) {
         items[LocaleItem::LOCALE_S2359] = Utf8Of(names[1]);
     }
     icu::UnicodeString pattern;
-    const std::string shortPattern = Utf8Of(simpleDate->toPattern(pattern));
-    items[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortPattern);
-    items[LocaleItem::LOCALE_SLONGDATE] =
-        ConvertIcuDatePattern(Utf8Of(simpleLong->toPattern(pattern)));
+    // An era calendar's pattern does not show its numbering override, which decides how the
+    // era year reads (元年 or 1); EraCalendarItemsRenderLikeIcu compares those layouts by
+    // what they render instead.
+    if (patternLocaleId.ends_with("@calendar=gregorian")) {
+        const std::string shortPattern = Utf8Of(simpleDate->toPattern(pattern));
+        items[LocaleItem::LOCALE_SSHORTDATE] = ConvertIcuDatePattern(shortPattern);
+        items[LocaleItem::LOCALE_SLONGDATE] =
+            ConvertIcuDatePattern(Utf8Of(simpleLong->toPattern(pattern)));
+    }
     const std::string timePattern = Utf8Of(simpleTime->toPattern(pattern));
     if (const auto hour = ReadIcuHourStyle(timePattern)) {
         items[LocaleItem::LOCALE_ITIME] = hour->twentyFourHour ? "1" : "0";
