@@ -3,6 +3,7 @@
 # that are missing), then configures and builds the project in the given build folder.
 #   scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
 #   scripts/setup.sh --packages-only       (installs and stops there)
+#   scripts/setup.sh --list-packages       (prints the package list, one a line, and stops)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -19,7 +20,14 @@ packages=(
     librsvg2-bin desktop-file-utils appstream man-db
     weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi
     dpkg-dev debhelper fakeroot lintian debootstrap wget
+    # dpkg-checkbuilddeps asks for it, and --no-install-recommends would leave it out.
+    build-essential
 )
+
+if [[ ${1:-} == --list-packages ]]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
