@@ -24,10 +24,10 @@
 #include "allocation_counter.h"
 #include "calendar/date_decode.h"
 #include "calendar/date_time.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
-#include "dateformat/english_day_names.h"
+#include "locale/english_day_names.h"
 #include "dateformat/support/pattern_tables.h"
 
 namespace youbi::bench {

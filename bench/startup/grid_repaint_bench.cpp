@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "calendar/date_time.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/string_grid.h"
 

@@ -10,7 +10,7 @@
 #include "app/malloc_arenas.h"
 #include "app/toolkit_teardown.h"
 #include "app/unanswered_bus_guard.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_icon.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
-#include "dateformat/date_text.h"
+#include "calendar/date_text.h"
 
 namespace youbi {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dateformat/date_text.h"
+#include "calendar/date_text.h"
 
 namespace youbi {
 

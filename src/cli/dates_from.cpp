@@ -14,12 +14,12 @@
 #include "cli/locale_choice.h"
 #include "cli/message_quote.h"
 #include "cli/output_buffer.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
-#include "dateformat/english_day_names.h"
-#include "dateformat/japanese_eras.h"
-#include "dateformat/user_locale.h"
+#include "locale/english_day_names.h"
+#include "locale/japanese_eras.h"
+#include "locale/user_locale.h"
 
 namespace youbi {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "dateformat/date_text.h"
+#include "calendar/date_text.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi {

@@ -2,7 +2,7 @@
 
 #include "cli/message_quote.h"
 #include "cli/option_values.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 
 namespace youbi {
 namespace {

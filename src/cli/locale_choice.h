@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "dateformat/locale_tables.h"
-#include "dateformat/platform_locale_source.h"
-#include "dateformat/user_locale.h"
+#include "locale/platform_locale_source.h"
+#include "locale/user_locale.h"
 
 namespace youbi {
 

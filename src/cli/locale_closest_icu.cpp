@@ -1,7 +1,7 @@
 #include <unicode/locid.h>
 
 #include "cli/locale_choice.h"
-#include "dateformat/locale_source_icu.h"
+#include "locale/locale_source_icu.h"
 
 namespace youbi {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "dateformat/windows_locale_name.h"
+#include "locale/windows_locale_name.h"
 
 namespace youbi {
 

@@ -14,8 +14,8 @@
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "cli/program_io.h"
-#include "dateformat/date_locale.h"
-#include "dateformat/english_day_names.h"
+#include "locale/date_locale.h"
+#include "locale/english_day_names.h"
 
 namespace {
 

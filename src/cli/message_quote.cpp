@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "calendar/japanese_holidays.h"
 #include "cli/date_problem_text.h"
-#include "dateformat/date_text.h"
-#include "dateformat/japanese_eras.h"
-#include "dateformat/windows_locale_name.h"
+#include "calendar/date_text.h"
+#include "locale/japanese_eras.h"
+#include "locale/windows_locale_name.h"
 
 namespace youbi {
 namespace {

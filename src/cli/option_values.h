@@ -15,7 +15,7 @@ struct YearMonth {
     std::uint16_t month;  // 1..12
 };
 
-// A date in any form that people in Japan write one (dateformat/date_text.h): 2024-05-06,
+// A date in any form that people in Japan write one (calendar/date_text.h): 2024-05-06,
 // 2024/5/6, 20240506, 2024年5月6日, 令和6年5月6日, R6.5.6, with or without a weekday.
 bool ParseDateValue(std::string_view text, CivilDate& out, std::string& problem);
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 #include "dateformat/inline_vector.h"
 #include "dateformat/locale_tables.h"
 

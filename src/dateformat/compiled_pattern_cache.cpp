@@ -1,4 +1,4 @@
-#include "dateformat/compiled_pattern_cache.h"
+#include "dateformat/internal/compiled_pattern_cache.h"
 
 #include <cstring>
 

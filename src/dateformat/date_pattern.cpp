@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "dateformat/compiled_pattern_cache.h"
+#include "dateformat/internal/compiled_pattern_cache.h"
 
 namespace youbi {
 

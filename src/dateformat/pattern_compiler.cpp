@@ -1,6 +1,6 @@
 // The rules of the pattern language. Each token family has one function here that holds
 // all of its rules; the level loop only finds the tokens.
-#include "dateformat/pattern_compiler.h"
+#include "dateformat/internal/pattern_compiler.h"
 
 #include <algorithm>
 

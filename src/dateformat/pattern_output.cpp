@@ -1,4 +1,4 @@
-#include "dateformat/pattern_output.h"
+#include "dateformat/internal/pattern_output.h"
 
 namespace youbi {
 

@@ -8,7 +8,7 @@
 #include "calendar/date_decode.h"
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/date_pattern.h"
-#include "dateformat/pattern_output.h"
+#include "dateformat/internal/pattern_output.h"
 
 namespace youbi {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dateformat/english_day_names.h"
+#include "locale/english_day_names.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi {

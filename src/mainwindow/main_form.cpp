@@ -19,7 +19,7 @@
 
 #include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
-#include "dateformat/japanese_eras.h"
+#include "locale/japanese_eras.h"
 #include "dateformat/locale_tables.h"
 #include "forms/cell_speech.h"
 #include "forms/date_jump.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/date_problem_text.h"
-#include "dateformat/japanese_eras.h"
+#include "locale/japanese_eras.h"
 
 namespace youbi {
 namespace {

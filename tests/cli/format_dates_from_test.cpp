@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/dates_from.h"
-#include "dateformat/date_locale.h"
-#include "dateformat/english_day_names.h"
-#include "dateformat/japanese_eras.h"
+#include "locale/date_locale.h"
+#include "locale/english_day_names.h"
+#include "locale/japanese_eras.h"
 
 namespace youbi {
 namespace {

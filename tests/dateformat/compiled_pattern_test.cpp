@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dateformat/date_pattern.h"
-#include "dateformat/english_day_names.h"
+#include "locale/english_day_names.h"
 #include "support/pattern_tables.h"
 
 namespace youbi {

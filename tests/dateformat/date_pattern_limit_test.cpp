@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 

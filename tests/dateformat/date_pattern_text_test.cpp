@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 

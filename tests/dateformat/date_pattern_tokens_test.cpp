@@ -6,7 +6,7 @@
 
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
-#include "dateformat/english_day_names.h"
+#include "locale/english_day_names.h"
 #include "support/default_pattern_texts.h"
 #include "support/pattern_tables.h"
 

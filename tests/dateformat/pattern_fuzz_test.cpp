@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calendar/date_time.h"
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 

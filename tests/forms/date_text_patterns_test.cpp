@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dateformat/default_patterns.h"
-#include "dateformat/english_day_names.h"
+#include "locale/english_day_names.h"
 #include "dateformat/support/pattern_tables.h"
 
 namespace youbi {

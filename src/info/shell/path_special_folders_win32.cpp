@@ -7,7 +7,7 @@
 
 #include "info/shell/path_special_folders.h"
 #include "info/system/path_rules.h"
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 

@@ -13,7 +13,7 @@
 #include "info/shell/shell_shortcut.h"
 #include "info/shell/shell_texts.h"
 #include "info/system/path_rules.h"
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 

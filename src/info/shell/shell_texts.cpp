@@ -1,6 +1,6 @@
 #include "info/shell/shell_texts.h"
 
-#include "dateformat/code_page.h"
+#include "text/code_page.h"
 #include "info/system/message_language.h"
 
 namespace youbi {

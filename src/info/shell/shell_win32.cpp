@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "info/shell/shell_target.h"
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 

@@ -8,7 +8,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 #include "info/shell/support/folder_names_win32.h"
 
 namespace youbi {

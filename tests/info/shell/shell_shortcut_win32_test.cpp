@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 #include "info/shell/path_special_folders.h"
 #include "info/shell/shell_shortcut.h"
 #include "info/shell/support/folder_names_win32.h"

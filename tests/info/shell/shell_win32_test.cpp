@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 namespace {

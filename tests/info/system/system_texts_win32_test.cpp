@@ -11,7 +11,7 @@
 #include "info/system/os_description.h"
 #include "info/system/path_rules.h"
 #include "info/system/system_texts.h"
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 #include "info/system/windows_system_query.h"
 
 namespace youbi {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "calendar/date_time.h"
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 #include "dateformat/locale_tables.h"
 #include "forms/support/japanese_locale.h"
 #include "mainwindow/accel_label.h"
