@@ -36,11 +36,11 @@ std::string CalendarCellSpeech(const CalendarDay& day, HolidayNameLookup holiday
     return speech;
 }
 
-std::string YearCellSpeech(std::int32_t year, bool eraYears) {
-    if (!eraYears) {
+std::string YearCellSpeech(std::int32_t year, const CompiledPattern* eraYears) {
+    if (eraYears == nullptr) {
         return IntegerText(year) + "年";
     }
-    return FormatDatePattern("gge'年'", MakeDate(static_cast<std::uint16_t>(year), 1, 1));
+    return WritePattern(*eraYears, MakeDate(static_cast<std::uint16_t>(year), 1, 1));
 }
 
 std::string MonthCellSpeech(int row) {

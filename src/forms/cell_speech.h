@@ -9,6 +9,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
+#include "dateformat/compiled_pattern.h"
 
 namespace youbi {
 
@@ -20,9 +21,9 @@ using HolidayNameLookup = std::string_view (*)(CivilDate date);
 // which month they belong to), followed by " 祝日 " and the holiday's name on a holiday.
 std::string CalendarCellSpeech(const CalendarDay& day, HolidayNameLookup holiday);
 
-// "1980年"; with era years, the year's era and era year as the grid shows them for 1 January,
-// in full ("昭和55年").
-std::string YearCellSpeech(std::int32_t year, bool eraYears);
+// "1980年"; with era years (`eraYears` is the compiled "gge'年'"), the year's era and era year
+// as the grid shows them for 1 January, in full ("昭和55年").
+std::string YearCellSpeech(std::int32_t year, const CompiledPattern* eraYears);
 
 // "1月" … "12月" for rows 0 … 11; empty for any other row.
 std::string MonthCellSpeech(int row);

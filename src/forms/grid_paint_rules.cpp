@@ -41,12 +41,14 @@ std::string DayText(int day) {
     return text;
 }
 
-CellLook YearCellLook(int column, int row, bool selected, bool eraYears, DateTime now) {
+CellLook YearCellLook(int column, int row, bool selected, const CompiledPattern* eraYears,
+                      DateTime now) {
     const std::int32_t year = CellToYear(column, row);
     CellLook look;
     // January 1 names the era of a year in which a new era began later: the older one.
-    look.text = eraYears ? FormatDatePattern("ge", MakeDate(static_cast<std::uint16_t>(year), 1, 1))
-                         : IntegerText(year);
+    look.text = eraYears != nullptr
+                    ? WritePattern(*eraYears, MakeDate(static_cast<std::uint16_t>(year), 1, 1))
+                    : IntegerText(year);
     look.background = PlainBackground(selected);
     look.bold = year == YearNumber(now);
     return look;

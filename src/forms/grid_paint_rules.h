@@ -16,6 +16,7 @@
 
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
+#include "dateformat/compiled_pattern.h"
 
 namespace youbi {
 
@@ -37,9 +38,10 @@ struct CellLook {
     bool bold = false;
 };
 
-// `eraYears` is the year grid's Tag being non-zero. Era texts come from the process-wide
-// locale tables.
-CellLook YearCellLook(int column, int row, bool selected, bool eraYears, DateTime now);
+// `eraYears` is the compiled "ge" while the year grid's Tag is non-zero, written for 1 January
+// of the cell's year; null for Western years.
+CellLook YearCellLook(int column, int row, bool selected, const CompiledPattern* eraYears,
+                      DateTime now);
 
 CellLook MonthCellLook(int row, bool selected, DateTime now);
 

@@ -230,7 +230,8 @@ void TMainForm::WireKeyboardAndSpeech() {
             [this] { GridCalendarMouseUp(GridCalendar, Qt::RightButton); });
     GridYear->SetCellSpeechHandler([this](int column, int row) {
         return QString::fromStdString(
-            YearCellSpeech(CellToYear(column, row), GridYear->Tag() != 0));
+            YearCellSpeech(CellToYear(column, row),
+                           GridYear->Tag() != 0 ? &FDatePatterns->EraYearSpeech() : nullptr));
     });
     GridMonth->SetCellSpeechHandler(
         [](int, int row) { return QString::fromStdString(MonthCellSpeech(row)); });
@@ -329,8 +330,10 @@ void TMainForm::GridYearMouseUp(Qt::MouseButton button) {
 
 void TMainForm::GridYearDrawCell(QPainter& painter, int column, int row, const QRect& rect,
                                  DrawCellState state) {
-    PaintCell(painter, *GridYear, rect,
-              YearCellLook(column, row, state.selected, GridYear->Tag() != 0, FClock()));
+    PaintCell(
+        painter, *GridYear, rect,
+        YearCellLook(column, row, state.selected,
+                     GridYear->Tag() != 0 ? &FDatePatterns->EraYearCell() : nullptr, FClock()));
 }
 
 void TMainForm::GridMonthDrawCell(QPainter& painter, int, int row, const QRect& rect,
@@ -353,6 +356,7 @@ void TMainForm::ApplyOptions() {
         QToolTip::hideText();
     }
     ApplyShortDayNames(DateLocale(), ui->ChkShowAAA->isChecked(), FSavedDayNames);
+    FDatePatterns->SourceChanged();
     if (FShowHolidays != ui->ChkShowHoliday->isChecked()) {
         FShowHolidays = ui->ChkShowHoliday->isChecked();
         GridCalendar->update();
@@ -458,6 +462,11 @@ void TMainForm::SetActivePage(int index) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The application's notice of a locale change: the tables are reloaded under the window,
+    // whose patterns take them again at their next rendering.
+    if (watched == qApp && event->type() == QEvent::LocaleChange) {
+        FDatePatterns->SourceChanged();
+    }
     // One switch for every hint of the window, as no control keeps a switch of its own.
     if (event->type() == QEvent::ToolTip && !FShowHint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/cell_speech.h"
+#include "forms/date_text_patterns.h"
 #include "forms/support/japanese_locale.h"
 
 namespace youbi {
@@ -65,7 +66,11 @@ TEST(JapaneseWeekdayName, SundayFirstAndNothingOutside) {
     EXPECT_EQ(JapaneseWeekdayName(8), "");
 }
 
-class YearCellSpeechTest : public testing::JapaneseLocaleTest {};
+// The era years as the window compiles them, from the pinned Japanese tables.
+class YearCellSpeechTest : public testing::JapaneseLocaleTest {
+  protected:
+    DateTextPatterns patterns;
+};
 
 TEST_F(YearCellSpeechTest, WesternAndEraYears) {
     struct Row {
@@ -84,7 +89,9 @@ TEST_F(YearCellSpeechTest, WesternAndEraYears) {
         {"a whole Reiwa year", 2020, true, "令和2年"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(YearCellSpeech(row.year, row.era), row.expected) << row.why;
+        EXPECT_EQ(YearCellSpeech(row.year, row.era ? &patterns.EraYearSpeech() : nullptr),
+                  row.expected)
+            << row.why;
     }
 }
 

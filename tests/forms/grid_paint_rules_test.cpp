@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/date_text_patterns.h"
 #include "forms/grid_paint_rules.h"
 #include "forms/support/japanese_locale.h"
 
@@ -172,18 +173,22 @@ TEST(MonthCellLook, TheCurrentMonthIsBoldAndOnlyTheSelectedRowSkyBlue) {
     }
 }
 
-class YearCellLookTest : public testing::JapaneseLocaleTest {};
+// The era years as the window compiles them, from the pinned Japanese tables.
+class YearCellLookTest : public testing::JapaneseLocaleTest {
+  protected:
+    DateTextPatterns patterns;
+};
 
 TEST_F(YearCellLookTest, WesternYearsFromTopLeftToBottomRight) {
-    EXPECT_EQ(YearCellLook(0, 0, false, false, kNow).text, "1980");
-    EXPECT_EQ(YearCellLook(4, 11, false, false, kNow).text, "2039");
-    const CellLook current = YearCellLook(4, 8, true, false, kNow);  // 2024
+    EXPECT_EQ(YearCellLook(0, 0, false, nullptr, kNow).text, "1980");
+    EXPECT_EQ(YearCellLook(4, 11, false, nullptr, kNow).text, "2039");
+    const CellLook current = YearCellLook(4, 8, true, nullptr, kNow);  // 2024
     EXPECT_EQ(current.text, "2024");
     EXPECT_TRUE(current.bold);
     EXPECT_EQ(current.background, CellColour::SkyBlue);
     EXPECT_EQ(current.textColour, CellColour::WindowText);
-    EXPECT_FALSE(YearCellLook(3, 8, false, false, kNow).bold);
-    EXPECT_EQ(YearCellLook(3, 8, false, false, kNow).background, CellColour::Window);
+    EXPECT_FALSE(YearCellLook(3, 8, false, nullptr, kNow).bold);
+    EXPECT_EQ(YearCellLook(3, 8, false, nullptr, kNow).background, CellColour::Window);
 }
 
 TEST_F(YearCellLookTest, EraYearsNameTheEraInForceOnJanuaryFirst) {
@@ -203,9 +208,11 @@ TEST_F(YearCellLookTest, EraYearsNameTheEraInForceOnJanuaryFirst) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(YearCellLook(row.column, row.row, false, true, kNow).text, row.text);
+        EXPECT_EQ(YearCellLook(row.column, row.row, false, &patterns.EraYearCell(), kNow).text,
+                  row.text);
     }
-    EXPECT_TRUE(YearCellLook(4, 8, false, true, kNow).bold) << "the current year stays bold";
+    EXPECT_TRUE(YearCellLook(4, 8, false, &patterns.EraYearCell(), kNow).bold)
+        << "the current year stays bold";
 }
 
 TEST(DayText, FormatsLikePercentTwoD) {
