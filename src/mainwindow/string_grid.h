@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "mainwindow/string_grid_geometry.h"
+#include "forms/string_grid_geometry.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/string_grid_geometry.h"
+#include "forms/string_grid_geometry.h"
 
 #include <algorithm>
 

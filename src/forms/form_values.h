@@ -1,0 +1,81 @@
+// What the main window keeps between runs: the five patterns and the three check boxes, with
+// the values a first start has.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace youbi {
+
+// Edit1 … Edit5 and Label1 … Label5.
+inline constexpr std::size_t kDateTextCount = 5;
+
+enum class FormCheck {
+    ShowHint,         // ChkShowHint "ヒントを表示する"
+    EnglishDayNames,  // ChkShowAAA "曜日を短縮英語表記にする"
+    ShowHolidays,     // ChkShowHoliday "祝日を赤で表示する"
+};
+
+// One bit per kept value, in this order.
+enum class FormValue : std::size_t {
+    Edit1,
+    Edit2,
+    Edit3,
+    Edit4,
+    Edit5,
+    ShowHint,
+    EnglishDayNames,
+    ShowHolidays,
+};
+inline constexpr std::size_t kFormValueCount = 8;
+using FormValueSet = std::bitset<kFormValueCount>;
+
+inline FormValue PatternValue(std::size_t index) {
+    return static_cast<FormValue>(static_cast<std::size_t>(FormValue::Edit1) + index);
+}
+
+inline FormValue CheckValue(FormCheck check) {
+    switch (check) {
+        case FormCheck::ShowHint:
+            return FormValue::ShowHint;
+        case FormCheck::EnglishDayNames:
+            return FormValue::EnglishDayNames;
+        case FormCheck::ShowHolidays:
+            break;
+    }
+    return FormValue::ShowHolidays;
+}
+
+inline void Mark(FormValueSet& set, FormValue value) {
+    set.set(static_cast<std::size_t>(value));
+}
+
+inline bool Has(const FormValueSet& set, FormValue value) {
+    return set.test(static_cast<std::size_t>(value));
+}
+
+struct FormValues {
+    std::array<std::string, kDateTextCount> patterns;
+    bool showHint = false;
+    bool englishDayNames = true;
+    bool showHolidays = true;
+
+    bool Checked(FormCheck check) const;
+    void SetChecked(FormCheck check, bool checked);
+    bool operator==(const FormValues&) const = default;
+};
+
+// The values of a first start: the five default patterns, hints off, English short day
+// names and holidays on.
+FormValues DefaultFormValues();
+
+// The message for values that cannot be kept, with the system's reason.
+std::string SettingsNotSavedMessage(std::string_view reason);
+
+// The longest pattern an edit holds, in UTF-16 code units as the edits count.
+inline constexpr int kPatternEditMaxLength = 32767;
+
+}  // namespace youbi
