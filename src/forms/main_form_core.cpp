@@ -1,6 +1,5 @@
 #include "forms/main_form_core.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "calendar/japanese_holidays.h"
@@ -187,9 +186,8 @@ void TMainFormCore::GridContextKey(FormGrid grid) {
 }
 
 DateTime TMainFormCore::DateOfCurrentCalendarCell() const {
-    const std::int32_t serial =
-        ParseIntegerOr(cells_->Text(state_.calendarCell.column, state_.calendarCell.row), 0);
-    return static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
+    return static_cast<DateTime>(
+        calendar_->DayAt(state_.calendarCell.column, state_.calendarCell.row).serial);
 }
 
 void TMainFormCore::ShowSelectedMonth() {
@@ -340,16 +338,14 @@ void TMainFormCore::ShowDate(const CivilDate& date) {
     MoveGrid(FormGrid::Year, {yearColumn, yearRow});
     MoveGrid(FormGrid::Month, {0, date.month - 1});
     const DateTime day = MakeDate(date.year, date.month, date.day);
-    const std::string dayText = std::to_string(static_cast<long long>(day));
+    // The month handler leaves the calendar alone while the selected day already lay in
+    // the chosen month, showing it as a neighbouring month's day.
+    if (!calendar_->Shows(date.year, date.month)) {
+        calendar_->ShowMonth(MakeDate(date.year, date.month, 1));
+    }
     int column = 0;
     int row = 0;
     CalendarCellOfDay(calendar_->FirstCellDay(), date.day, column, row);
-    // The month handler leaves the calendar alone while the selected day already lay in
-    // the chosen month, showing it as a neighbouring month's day.
-    if (cells_->Text(column, row) != dayText) {
-        calendar_->ShowMonth(MakeDate(date.year, date.month, 1));
-        CalendarCellOfDay(calendar_->FirstCellDay(), date.day, column, row);
-    }
     MoveGrid(FormGrid::Calendar, {column, state_.calendarCell.row});
     MoveGrid(FormGrid::Calendar, {column, row});
     state_.selectedDate = day;
@@ -395,8 +391,11 @@ CellLook TMainFormCore::Look(FormGrid grid, int column, int row, bool selected) 
         case FormGrid::Calendar:
             break;
     }
-    return CalendarCellLook(cells_->Text(column, row), selected, row < kCalendarFixedRows, clock_(),
-                            state_.values.showHolidays);
+    if (row < kCalendarFixedRows) {
+        return CalendarHeaderLook(calendar_->HeaderAt(column), selected);
+    }
+    return CalendarDayLook(calendar_->DayAt(column, row), selected, clock_(),
+                           state_.values.showHolidays);
 }
 
 std::string TMainFormCore::Speech(FormGrid grid, int column, int row) const {
@@ -408,13 +407,18 @@ std::string TMainFormCore::Speech(FormGrid grid, int column, int row) const {
         case FormGrid::Calendar:
             break;
     }
-    return CalendarCellSpeech(cells_->Text(column, row), row < kCalendarFixedRows,
+    if (row < kCalendarFixedRows) {
+        return std::string(JapaneseWeekdayName(calendar_->WeekdayOfColumn(column)));
+    }
+    return CalendarCellSpeech(calendar_->DayAt(column, row),
                               state_.values.showHolidays ? HolidayName : nullptr);
 }
 
 std::string_view TMainFormCore::CalendarHint(int column, int row) const {
-    return CalendarCellHint(cells_->Text(column, row), row < kCalendarFixedRows,
-                            state_.values.showHolidays);
+    if (row < kCalendarFixedRows) {
+        return {};
+    }
+    return CalendarDayHint(calendar_->DayAt(column, row), state_.values.showHolidays);
 }
 
 const std::string& TMainFormCore::CalendarCellText(int column, int row) const {

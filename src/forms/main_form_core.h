@@ -169,6 +169,8 @@ class TMainFormCore {
     std::string_view CalendarHint(int column, int row) const;
     // The calendar cell's text as the month grid model wrote it.
     const std::string& CalendarCellText(int column, int row) const;
+    // The month grid model: which day each calendar cell holds.
+    const TCalendar& CalendarModel() const { return *calendar_; }
 
   private:
     class CalendarCells;

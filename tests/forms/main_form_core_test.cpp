@@ -38,12 +38,12 @@ struct Window {
     // The month the calendar shows: the one whose first day is a positive serial in row 1.
     DateTime ShownFirst() const {
         for (int column = 0; column < 7; ++column) {
-            const std::string& text = core.CalendarCellText(column, 1);
-            if (ParseIntegerOr(text, 0) > 0 && SplitDate(Serial(text)).day == 1) {
-                return Serial(text);
+            const CalendarDay day = core.CalendarModel().DayAt(column, 1);
+            if (day.inShownMonth) {
+                return day.serial;
             }
         }
-        return Serial(core.CalendarCellText(0, 1));
+        return 0;
     }
     void ClickDay(int column, int row) { core.GridClick(FormGrid::Calendar, {column, row}); }
     void ChooseMonth(int month) {
@@ -361,9 +361,10 @@ class DateInput : public Navigation {
         EXPECT_EQ(state.yearCell, (GridCell{column, row}));
         EXPECT_EQ(state.monthRow, month - 1);
         EXPECT_EQ(state.selectedDate, At(year, month, day));
-        const std::string& text =
-            window->core.CalendarCellText(state.calendarCell.column, state.calendarCell.row);
-        EXPECT_GT(ParseIntegerOr(text, 0), 0) << "a day of the month shown, not a grey one";
+        EXPECT_TRUE(window->core.CalendarModel()
+                        .DayAt(state.calendarCell.column, state.calendarCell.row)
+                        .inShownMonth)
+            << "a day of the month shown, not a grey one";
         EXPECT_EQ(state.page, FormPage::Day);
         EXPECT_EQ(window->view.page, FormPage::Day);
         EXPECT_EQ(window->view.current[2], state.calendarCell) << "the view's cell moved too";
