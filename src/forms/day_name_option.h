@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "locale/english_day_names.h"
 #include "dateformat/locale_tables.h"
+#include "locale/english_day_names.h"
 
 namespace youbi {
 

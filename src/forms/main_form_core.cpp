@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "calendar/japanese_holidays.h"
-#include "dateformat/japanese_eras.h"
 #include "dateformat/locale_tables.h"
 #include "forms/cell_speech.h"
 #include "forms/date_jump.h"
 #include "forms/date_text_patterns.h"
 #include "forms/pasted_text.h"
 #include "forms/year_cells.h"
+#include "locale/date_locale.h"
+#include "locale/japanese_eras.h"
 
 namespace youbi {
 
@@ -250,6 +251,7 @@ void TMainFormCore::SetActivePage(FormPage page) {
 void TMainFormCore::ApplyOptions() {
     view_.SetHintsShown(state_.values.showHint);
     ApplyShortDayNames(DateLocale(), state_.values.englishDayNames, savedDayNames_);
+    patterns_->SourceChanged();
     UpdateDateTexts();
 }
 
@@ -290,6 +292,10 @@ void TMainFormCore::CheckToggled(FormCheck check, bool checked) {
     }
     ApplyOptions();
     ValueChanged(CheckValue(check));
+}
+
+void TMainFormCore::LocaleChanged() {
+    patterns_->SourceChanged();
 }
 
 void TMainFormCore::VersionClicked() {
@@ -385,7 +391,8 @@ bool TMainFormCore::WriteValues(bool mayReport) {
 CellLook TMainFormCore::Look(FormGrid grid, int column, int row, bool selected) const {
     switch (grid) {
         case FormGrid::Year:
-            return YearCellLook(column, row, selected, state_.eraYears, clock_());
+            return YearCellLook(column, row, selected,
+                                state_.eraYears ? &patterns_->EraYearCell() : nullptr, clock_());
         case FormGrid::Month:
             return MonthCellLook(row, selected, clock_());
         case FormGrid::Calendar:
@@ -401,7 +408,8 @@ CellLook TMainFormCore::Look(FormGrid grid, int column, int row, bool selected) 
 std::string TMainFormCore::Speech(FormGrid grid, int column, int row) const {
     switch (grid) {
         case FormGrid::Year:
-            return YearCellSpeech(CellToYear(column, row), state_.eraYears);
+            return YearCellSpeech(CellToYear(column, row),
+                                  state_.eraYears ? &patterns_->EraYearSpeech() : nullptr);
         case FormGrid::Month:
             return MonthCellSpeech(row);
         case FormGrid::Calendar:

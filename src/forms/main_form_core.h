@@ -157,6 +157,9 @@ class TMainFormCore {
     // The date entry was accepted with this text.
     void DateEntered(std::string_view text);
     void TimerFired(FormTimer timer);
+    // The locale tables were loaded again: the texts and the era years follow at their next
+    // rendering.
+    void LocaleChanged();
 
     // --- what the front end paints and reads out ---
     const MainFormState& State() const { return state_; }

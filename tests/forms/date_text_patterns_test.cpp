@@ -7,8 +7,8 @@
 
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
-#include "locale/english_day_names.h"
 #include "dateformat/support/pattern_tables.h"
+#include "locale/english_day_names.h"
 
 namespace youbi {
 namespace {

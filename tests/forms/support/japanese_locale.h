@@ -8,8 +8,8 @@
 
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
-#include "locale/date_locale.h"
 #include "dateformat/locale_tables.h"
+#include "locale/date_locale.h"
 
 namespace youbi::testing {
 
