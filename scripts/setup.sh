@@ -10,7 +10,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 
 packages=(
-    g++ cmake ninja-build pkg-config git
+    g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config git
     libicu-dev
     qt6-base-dev qt6-base-dev-tools libqt6dbus6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
