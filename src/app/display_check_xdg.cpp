@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/display_check.h"
-#include "info/system/message_language.h"
+#include "platform/system/message_language.h"
 
 namespace youbi {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "info/system/executable_path.h"
+#include "platform/system/executable_path.h"
 
 namespace youbi {
 

@@ -14,11 +14,11 @@
 #include <exception>
 #include <vector>
 
-#include "info/shell/shell_shortcut.h"
-#include "info/shell/shell_texts.h"
-#include "info/system/executable_path.h"
-#include "info/system/path_rules.h"
-#include "info/system/system_texts.h"
+#include "platform/shell/shell_shortcut.h"
+#include "platform/shell/shell_texts.h"
+#include "platform/system/executable_path.h"
+#include "platform/system/path_rules.h"
+#include "platform/system/system_texts.h"
 #include "info/window/client_title_bar.h"
 #include "info/window/desktop_taskbar.h"
 #include "info/window/info_form_layout.h"

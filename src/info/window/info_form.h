@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "info/shell/path_special_folders.h"
-#include "info/shell/shell.h"
+#include "platform/shell/path_special_folders.h"
+#include "platform/shell/shell.h"
 
 class QKeyEvent;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "info/system/path_rules.h"
+#include "platform/system/path_rules.h"
 
 namespace youbi {
 

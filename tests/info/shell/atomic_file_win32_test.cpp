@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "text/wide_text_win32.h"
-#include "info/shell/support/folder_names_win32.h"
+#include "support/folder_names_win32.h"
 
 namespace youbi {
 namespace {

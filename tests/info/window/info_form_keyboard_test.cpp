@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "info/support/fake_systems.h"
+#include "platform/system/support/fake_systems.h"
 #include "info/window/info_form.h"
 
 namespace youbi {

@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "info/shell/desktop_entry.h"
-#include "info/shell/shell_shortcut.h"
-#include "info/support/fake_systems.h"
+#include "platform/shell/desktop_entry.h"
+#include "platform/shell/shell_shortcut.h"
+#include "platform/system/support/fake_systems.h"
 
 extern char** environ;
 
