@@ -18,7 +18,7 @@ packages=(
     faketime libfaketime strace dbus-daemon libglib2.0-bin time
     fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
     librsvg2-bin desktop-file-utils appstream man-db
-    weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi
+    weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi python3-icalendar
     dpkg-dev debhelper fakeroot lintian debootstrap wget
     # dpkg-checkbuilddeps asks for it, and --no-install-recommends would leave it out.
     build-essential

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/date_time.h"
+#include "calendar/day_counting.h"
 #include "cli/option_values.h"
 
 namespace youbi {
@@ -23,6 +24,14 @@ struct CommandLine {
     std::optional<std::string> locale;
     bool localeDayNames = false;
     std::vector<std::string> patterns;
+    // Holidays and counting.
+    bool ics = false;                          // --holidays as an iCalendar file
+    bool ownDays = false;                      // the user's own days off count too
+    std::optional<std::string> checkHolidays;  // compare this list file with the law
+    std::optional<DayOffset> add;              // render the date this far from --date
+    std::optional<CivilDate> betweenFirst;     // --between A B
+    std::optional<CivilDate> betweenLast;
+    std::optional<CivilDate> age;  // 満年齢 of this birth on --date
 };
 
 struct CommandLineResult {

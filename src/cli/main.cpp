@@ -1,13 +1,18 @@
 // youbi-format: the date layer from the command line.
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/holiday_files.h"
+#include "cli/calendar_file.h"
 #include "cli/cli_date_time.h"
 #include "cli/command_line.h"
+#include "cli/counting_lines.h"
 #include "cli/dates_from.h"
 #include "cli/holiday_lines.h"
 #include "cli/locale_choice.h"
@@ -25,10 +30,81 @@ constexpr int kExitBadInput = 2;
 // Said on standard error already; the exit status is that of bad input.
 struct BadInput {};
 
-std::string Render(const youbi::CommandLine& line) {
+// The holidays as the user's files give them. A rejected list is said and the next one (in
+// the end the built-in list) used; each unreadable own-days line is said and makes the run's
+// exit status that of bad input, while the rest of the file is used.
+youbi::HolidayBook LoadHolidayBook(bool ownDays, bool& badLines) {
+    using namespace youbi;
+    const LoadedHolidays loaded = LoadHolidays(UserHolidayFilePaths(), ownDays, ParseDateValue);
+    for (const HolidayFileProblem& problem : loaded.listProblems) {
+        std::fprintf(stderr, "youbi-format: %s: %s (not used)\n", problem.file.string().c_str(),
+                     problem.english.c_str());
+    }
+    for (const HolidayFileProblem& problem : loaded.ownProblems) {
+        std::fprintf(stderr, "youbi-format: %s: %s\n", problem.file.string().c_str(),
+                     problem.english.c_str());
+        badLines = true;
+    }
+    return loaded.book;
+}
+
+std::string CheckHolidays(const std::string& path) {
+    using namespace youbi;
+    const std::optional<std::string> bytes =
+        ReadWholeFile(std::filesystem::path(std::u8string(path.begin(), path.end())));
+    if (!bytes) {
+        std::fprintf(stderr, "youbi-format: cannot read %s\n", path.c_str());
+        throw BadInput{};
+    }
+    HolidayListProblem problem;
+    const std::optional<HolidayList> list = ReadHolidayList(*bytes, problem);
+    if (!list) {
+        if (problem.line == 0) {
+            std::fprintf(stderr, "youbi-format: %s: %s\n", path.c_str(), problem.reason.c_str());
+        } else {
+            std::fprintf(stderr, "youbi-format: %s: line %zu: %s\n", path.c_str(), problem.line,
+                         problem.reason.c_str());
+        }
+        throw BadInput{};
+    }
+    return HolidayListDifferences(*list);
+}
+
+// The current UTC time as an iCalendar DTSTAMP.
+std::string UtcStamp() {
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+std::string Render(const youbi::CommandLine& line, bool& badLines) {
     using namespace youbi;
     if (line.help) {
         return std::string(UsageText());
+    }
+    if (line.checkHolidays) {
+        return CheckHolidays(*line.checkHolidays);
+    }
+    if (line.betweenFirst) {
+        return BetweenLine(LoadHolidayBook(line.ownDays, badLines), *line.betweenFirst,
+                           *line.betweenLast);
+    }
+    if (line.age) {
+        const CivilDate on = line.date ? *line.date : SplitDate(ReadLocalClock());
+        std::string text = AgeLine(*line.age, on);
+        if (text.empty()) {
+            std::fprintf(stderr, "youbi-format: --age: the date is before the birth\n");
+            throw BadInput{};
+        }
+        return text;
     }
     if (line.month) {
         // The grid has no names to take from the locale, but a named locale without data is
@@ -39,7 +115,14 @@ std::string Render(const youbi::CommandLine& line) {
         return MonthGridText(*line.month);
     }
     if (line.holidays) {
-        return HolidayLines(*line.holidays);
+        const HolidayBook book = LoadHolidayBook(line.ownDays, badLines);
+        if (line.ics) {
+            const std::vector<DatedDayOff> days =
+                book.DaysOff(line.holidays->first, line.holidays->last, line.ownDays);
+            return HolidayCalendarFile(days, line.ownDays ? "日本の祝日と独自の休日" : "日本の祝日",
+                                       UtcStamp());
+        }
+        return HolidayLines(book, *line.holidays, line.ownDays);
     }
     std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
     if (!loaded) {
@@ -50,7 +133,24 @@ std::string Render(const youbi::CommandLine& line) {
         UseEnglishShortDayNames(tables);
     }
     const DateTime now = line.date ? 0.0 : ReadLocalClock();
-    return PatternLines(tables, line.patterns, ResolveDateTime(line.date, line.time, now));
+    if (!line.add) {
+        return PatternLines(tables, line.patterns, ResolveDateTime(line.date, line.time, now));
+    }
+    const CivilDate from = line.date ? *line.date : SplitDate(now);
+    std::optional<HolidayBook> book;
+    if (line.add->unit == OffsetUnit::BusinessDays) {
+        book = LoadHolidayBook(line.ownDays, badLines);
+    }
+    const std::optional<CivilDate> to =
+        ApplyOffset(from, *line.add, [&](CivilDate date) { return book && book->IsDayOff(date); });
+    if (!to) {
+        std::fprintf(stderr, "youbi-format: --add: the date would leave the years 1..9999\n");
+        throw BadInput{};
+    }
+    // Without --date and --time the time of day is now's, as without --add.
+    const std::optional<TimeOfDay> time =
+        line.time || line.date ? line.time : std::optional<TimeOfDay>(SplitTime(now));
+    return PatternLines(tables, line.patterns, ResolveDateTime(to, time, now));
 }
 
 }  // namespace
@@ -64,11 +164,12 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     std::string output;
+    bool badLines = false;
     try {
         if (result.commandLine->datesFrom && !result.commandLine->help) {
             return youbi::RunDatesFrom(*result.commandLine);
         }
-        output = Render(*result.commandLine);
+        output = Render(*result.commandLine, badLines);
     } catch (const BadInput&) {
         return kExitBadInput;
     } catch (const std::exception& error) {
@@ -80,5 +181,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "youbi-format: cannot write the output\n");
         return kExitFailure;
     }
-    return 0;
+    return badLines ? kExitBadInput : 0;
 }

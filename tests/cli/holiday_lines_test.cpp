@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/holiday_book.h"
 #include "cli/command_line.h"
 #include "cli/holiday_lines.h"
+#include "cli/option_values.h"
 
 namespace youbi {
 namespace {
@@ -94,7 +96,7 @@ TEST(HolidaysOption, BadYearsAndCombinationsAreNamed) {
 }
 
 TEST(HolidayLines, OneLinePerHolidayInDateOrderAcrossYears) {
-    const std::string text = HolidayLines({2020, 2021});
+    const std::string text = HolidayLines(HolidayBook(), {2020, 2021}, false);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -104,19 +106,54 @@ TEST(HolidayLines, OneLinePerHolidayInDateOrderAcrossYears) {
         start = end + 1;
     }
     ASSERT_EQ(lines.size(), 18u + 17u);
-    EXPECT_EQ(lines.front(), "2020-01-01\t元日");
-    EXPECT_EQ(lines[4], "2020-02-24\t振替休日");
-    EXPECT_EQ(lines[17], "2020-11-23\t勤労感謝の日");
-    EXPECT_EQ(lines[18], "2021-01-01\t元日");
-    EXPECT_EQ(lines.back(), "2021-11-23\t勤労感謝の日");
+    EXPECT_EQ(lines.front(), "2020-01-01\t元日\t確定");
+    EXPECT_EQ(lines[4], "2020-02-24\t振替休日\t確定");
+    EXPECT_EQ(lines[17], "2020-11-23\t勤労感謝の日\t確定");
+    EXPECT_EQ(lines[18], "2021-01-01\t元日\t確定");
+    EXPECT_EQ(lines.back(), "2021-11-23\t勤労感謝の日\t確定");
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_LT(lines[i - 1].substr(0, 10), lines[i].substr(0, 10)) << lines[i];
     }
 }
 
 TEST(HolidayLines, TheFirstYearStartsWithTheLaw) {
-    EXPECT_EQ(HolidayLines({1948, 1948}),
-              "1948-09-23\t秋分の日\n1948-11-03\t文化の日\n1948-11-23\t勤労感謝の日\n");
+    EXPECT_EQ(HolidayLines(HolidayBook(), {1948, 1948}, false),
+              "1948-09-23\t秋分の日\t推定\n1948-11-03\t文化の日\t推定\n"
+              "1948-11-23\t勤労感謝の日\t推定\n");
+}
+
+TEST(HolidayLines, TheThirdColumnSaysHowSure) {
+    std::vector<OwnDaysProblem> problems;
+    const OwnDays own =
+        ReadOwnDays("2027-12-28 仕事納め\n2028-01-04 休業\n", ParseDateValue, problems);
+    ASSERT_TRUE(problems.empty());
+    const HolidayBook book({BuiltInHolidayList()}, own);
+    const std::string lines = HolidayLines(book, {2027, 2028}, true);
+    EXPECT_NE(lines.find("2027-11-23\t勤労感謝の日\t確定\n2027-12-28\t仕事納め\t独自\n"
+                         "2028-01-01\t元日\t推定\n2028-01-04\t休業\t独自\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(HolidayLines(book, {2027, 2028}, false).find("独自"), std::string::npos);
+}
+
+TEST(HolidayListDifferences, EachDayTheListAndTheLawDisagree) {
+    HolidayListProblem problem;
+    // 2027 as the government might revise it: 春分の日 a day late, 体育の日 kept, the
+    // substitute holiday dropped.
+    const std::optional<HolidayList> list = ReadHolidayList(
+        "h,h\n2027/1/1,元日\n2027/1/11,成人の日\n2027/2/11,建国記念の日\n"
+        "2027/2/23,天皇誕生日\n2027/3/22,春分の日\n2027/4/29,昭和の日\n2027/5/3,憲法記念日\n"
+        "2027/5/4,みどりの日\n2027/5/5,こどもの日\n2027/7/19,海の日\n2027/8/11,山の日\n"
+        "2027/9/20,敬老の日\n2027/9/23,秋分の日\n2027/10/11,体育の日\n2027/11/3,文化の日\n"
+        "2027/11/23,勤労感謝の日\n",
+        problem);
+    ASSERT_TRUE(list) << problem.reason;
+    EXPECT_EQ(HolidayListDifferences(*list),
+              "2027-03-21\t-\t春分の日\n"
+              "2027-03-22\t春分の日\t振替休日\n"
+              "2027-10-11\t体育の日\tスポーツの日\n");
+    EXPECT_EQ(HolidayListDifferences(BuiltInHolidayList()),
+              "2019-10-14\t体育の日（スポーツの日）\t体育の日\n");
 }
 
 }  // namespace

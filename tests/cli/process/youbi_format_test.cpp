@@ -88,8 +88,8 @@ TEST(YoubiFormat, MonthGrid) {
 TEST(YoubiFormat, Holidays) {
     const ToolRun run = RunTool({"--holidays", "2024"}, kPinnedEnvironment);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, youbi::HolidayLines({2024, 2024}));
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "2024-01-01\t元日");
+    EXPECT_EQ(run.out, youbi::HolidayLines(youbi::HolidayBook(), {2024, 2024}, false));
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "2024-01-01\t元日\t確定");
     const ToolRun outside = RunTool({"--holidays", "1947-1950"}, kPinnedEnvironment);
     EXPECT_EQ(outside.status, 2);
     EXPECT_EQ(outside.out, "");

@@ -1,0 +1,68 @@
+// Which days are holidays and how sure that is: the government's list for the years it
+// covers (確定), the holiday law beyond it (推定), and the user's own days off (独自). Every
+// rule that asks whether a day is a day off (the calendar's colours, business days) asks here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/date_time.h"
+#include "calendar/holiday_list.h"
+#include "calendar/own_days.h"
+
+namespace youbi {
+
+enum class HolidaySource : std::uint8_t {
+    Official,   // 確定: on the government's list
+    Projected,  // 推定: computed by the holiday law for a year the list does not cover
+    Own,        // 独自: the user's own day off
+};
+
+// "確定", "推定", "独自".
+std::string_view HolidaySourceText(HolidaySource source);
+
+struct DayOff {
+    std::string_view name;  // valid while the book lives
+    HolidaySource source;
+};
+
+struct DatedDayOff {
+    CivilDate date;
+    DayOff day;
+};
+
+class HolidayBook {
+  public:
+    // The built-in list, the law, no own days.
+    HolidayBook();
+    // `lists` in rising precedence: a later list overrides the earlier ones for its years.
+    HolidayBook(std::vector<HolidayList> lists, OwnDays own);
+
+    // The national holiday on `date`, from the list that covers its year or else the law.
+    std::optional<DayOff> NationalHoliday(CivilDate date) const;
+    std::optional<DayOff> OwnDayOff(CivilDate date) const;
+    // The national holiday, or else the own day off.
+    std::optional<DayOff> Holiday(CivilDate date) const;
+    // Saturdays, Sundays, national holidays and own days off, less the days the user works.
+    bool IsDayOff(CivilDate date) const;
+
+    // The last year of the lists: from the year after it every holiday is projected.
+    std::uint16_t LastOfficialYear() const;
+
+    // The national holidays of the years, and with `withOwn` the own days off on the other
+    // days, in date order.
+    std::vector<DatedDayOff> DaysOff(std::uint16_t firstYear, std::uint16_t lastYear,
+                                     bool withOwn) const;
+
+    const OwnDays& Own() const { return own_; }
+
+  private:
+    const HolidayList* ListFor(std::uint16_t year) const;
+    std::vector<HolidayList> lists_;
+    OwnDays own_;
+};
+
+}  // namespace youbi

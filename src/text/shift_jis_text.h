@@ -1,0 +1,13 @@
+// Shift_JIS (Windows code page 932, the encoding of the government's files) to UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace youbi {
+
+// The text in UTF-8, or nothing when the bytes are not valid code page 932.
+std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
+
+}  // namespace youbi
