@@ -92,6 +92,8 @@ TEST_F(InstalledFiles, EveryFileIsInItsPlace) {
         "share/icons/hicolor/scalable/apps/" + kId + ".svg",
         "share/man/man1/youbi.1",
         "share/man/man1/youbi-format.1",
+        "share/youbi/syukujitsu-1955-2027.csv",
+        "share/youbi/syukujitsu-1955-2027.md",
     };
     for (const std::string& file : files) {
         EXPECT_TRUE(fs::is_regular_file(usr_ / file)) << file;
