@@ -1,12 +1,11 @@
 // The date pattern formatter on the five default patterns and "C", side by side with glibc
 // strftime, ICU's SimpleDateFormat and a hand-written writer of the same digits and names,
 // the floor of what any formatter can do. The formatter is measured three ways: writing a
-// pattern compiled beforehand (youbi_write, what the window does on a date change), compiling
-// alone (youbi_compile), both in one call (youbi_buffer, youbi_string, which find the pattern
-// compiled by their previous call in the formatter's cache) and both explicitly each time
-// (youbi_compile_write, the one call for a pattern not yet kept). Every row reports
-// heap allocations per call; a second mode counts instructions per call (see
-// CountInstructions).
+// pattern compiled beforehand (youbi_write, what the window and --dates-from do for each
+// date), compiling alone (youbi_compile, what the window does when a pattern or the locale
+// changes) and both each time (youbi_compile_write into a buffer, youbi_string into a
+// string: FormatDatePattern). Every row reports heap allocations per call; a second mode
+// counts instructions per call (see CountInstructions).
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
@@ -24,11 +23,11 @@
 #include "allocation_counter.h"
 #include "calendar/date_decode.h"
 #include "calendar/date_time.h"
-#include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
-#include "locale/english_day_names.h"
 #include "dateformat/support/pattern_tables.h"
+#include "locale/date_locale.h"
+#include "locale/english_day_names.h"
 
 namespace youbi::bench {
 namespace {
@@ -108,18 +107,6 @@ void YoubiString(benchmark::State& state, const PatternRow& row, const DateLocal
     state.SetLabel(text);
 }
 
-void YoubiBuffer(benchmark::State& state, const PatternRow& row, const DateLocaleTables& tables) {
-    FormatBuffer buffer;
-    {
-        AllocationsPerCall counter(state);
-        for (auto _ : state) {
-            Keep(FormatDatePatternInto(tables, row.pattern, kValue, buffer));
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetLabel(std::string(buffer.Text()));
-}
-
 void YoubiWrite(benchmark::State& state, const PatternRow& row, const DateLocaleTables& tables) {
     const CompiledPattern compiled = CompilePattern(row.pattern, tables);
     FormatBuffer buffer;
@@ -152,9 +139,9 @@ void YoubiCompile(benchmark::State& state, const PatternRow& row, const DateLoca
         AllocationsPerCall counter(state);
         for (auto _ : state) {
             const CompiledPattern compiled = CompilePattern(row.pattern, tables);
-            Keep(compiled.Steps().Size());
+            Keep(compiled.Steps().size());
             benchmark::ClobberMemory();
-            steps = compiled.Steps().Size();
+            steps = compiled.Steps().size();
         }
     }
     state.SetLabel(std::to_string(steps) + " steps");
@@ -369,13 +356,6 @@ void Floor(benchmark::State& state, int pattern) {
 // and divide each Counted function's inclusive cost by CountedCalls.
 constexpr int kCountedCalls = 10'000;
 
-[[gnu::noinline]] void CountedYoubiBuffer(const PatternRow& row, FormatBuffer& buffer) {
-    for (int i = 0; i < kCountedCalls; ++i) {
-        Keep(FormatDatePatternInto(HandBuilt(), row.pattern, kValue, buffer));
-        benchmark::ClobberMemory();
-    }
-}
-
 [[gnu::noinline]] void CountedYoubiWrite(const CompiledPattern& compiled, FormatBuffer& buffer) {
     for (int i = 0; i < kCountedCalls; ++i) {
         Keep(WritePattern(compiled, kValue, buffer));
@@ -386,7 +366,7 @@ constexpr int kCountedCalls = 10'000;
 [[gnu::noinline]] void CountedYoubiCompile(const PatternRow& row) {
     for (int i = 0; i < kCountedCalls; ++i) {
         const CompiledPattern compiled = CompilePattern(row.pattern, HandBuilt());
-        Keep(compiled.Steps().Size());
+        Keep(compiled.Steps().size());
         benchmark::ClobberMemory();
     }
 }
@@ -431,7 +411,6 @@ int CountInstructions(std::string_view rowName) {
         std::setlocale(LC_ALL, "C");
         const std::tm tm = ReadyTm();
         FormatBuffer buffer;
-        CountedYoubiBuffer(row, buffer);
         CountedYoubiWrite(CompilePattern(row.pattern, HandBuilt()), buffer);
         CountedYoubiCompile(row);
         CountedYoubiCompileWrite(row, buffer);
@@ -457,8 +436,6 @@ void RegisterAll() {
         benchmark::RegisterBenchmark((prefix + "youbi_compile_write").c_str(), YoubiCompileWrite,
                                      row, HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_string").c_str(), YoubiString, row,
-                                     HandBuilt());
-        benchmark::RegisterBenchmark((prefix + "youbi_buffer").c_str(), YoubiBuffer, row,
                                      HandBuilt());
         benchmark::RegisterBenchmark(
             (prefix + "youbi_string_ja_JP_loaded").c_str(),

@@ -10,10 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "text/code_page.h"
-#include "dateformat/inline_vector.h"
 #include "dateformat/locale_tables.h"
+#include "text/code_page.h"
 
 namespace youbi {
 
@@ -66,19 +66,19 @@ class CompiledPattern {
 
     const DateLocaleTables& Tables() const { return *tables_; }
     const CodePage& Page() const { return page_; }
-    const InlineVector<PatternStep, 24>& Steps() const { return steps_; }
-    const char* Text() const { return text_.Data(); }
+    const std::vector<PatternStep>& Steps() const { return steps_; }
+    const char* Text() const { return text_.data(); }
     // Whether compiling took a layout of the tables (c, ddddd, dddddd, t, tt): if not, the
     // layouts may change without changing the steps.
     bool ReadsLayouts() const { return readsLayouts_; }
 
   private:
-    friend class ProgramSink;
+    friend class StepBuilder;
 
     const DateLocaleTables* tables_;
     CodePage page_;
-    InlineVector<PatternStep, 24> steps_;
-    InlineVector<char, 160> text_;  // the literals' converted text, one after the other
+    std::vector<PatternStep> steps_;
+    std::vector<char> text_;  // the literals' converted text, one after the other
     bool readsLayouts_ = false;
 };
 

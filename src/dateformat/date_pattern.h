@@ -6,7 +6,7 @@
 // invalid UTF-8.
 //
 // A pattern is compiled once (CompilePattern) and written for each date-time
-// (WritePattern); FormatDatePattern does both in one call.
+// (WritePattern); FormatDatePattern does both, for a pattern written once.
 //
 // Choices worth knowing:
 // - The limit never splits a character: the first character that does not fit whole ends
@@ -51,8 +51,7 @@ struct FormatBuffer {
 };
 
 // The steps of `pattern` for `tables`, which the result keeps a reference to: its names
-// and its era calendar are read at every write. An empty pattern is "C". Allocates nothing
-// unless the pattern is long.
+// and its era calendar are read at every write. An empty pattern is "C".
 CompiledPattern CompilePattern(std::string_view pattern, const DateLocaleTables& tables);
 
 // Writes the compiled pattern for `value` into `out`, replacing what it held, and returns
@@ -62,16 +61,8 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
 
 std::string WritePattern(const CompiledPattern& compiled, DateTime value);
 
-// Compiles and writes in one call. The compiled pattern is kept in the thread's cache of
-// recent patterns (compiled_pattern_cache.h), so that the same pattern with the same tables
-// again is only written; compiling a pattern that is not kept may allocate.
-std::size_t FormatDatePatternInto(const DateLocaleTables& tables, std::string_view pattern,
-                                  DateTime value, FormatBuffer& out);
-
+// Compiles and writes; keeps nothing between calls.
 std::string FormatDatePattern(const DateLocaleTables& tables, std::string_view pattern,
                               DateTime value);
-
-// Through the process-wide tables of DateLocale().
-std::string FormatDatePattern(std::string_view pattern, DateTime value);
 
 }  // namespace youbi

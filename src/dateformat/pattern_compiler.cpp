@@ -1,11 +1,12 @@
 // The rules of the pattern language. Each token family has one function here that holds
 // all of its rules; the level loop only finds the tokens.
-#include "dateformat/internal/pattern_compiler.h"
-
-#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/date_pattern.h"
+#include "dateformat/locale_tables.h"
+#include "text/code_page.h"
 
 namespace youbi {
 
@@ -90,13 +91,17 @@ struct AFamilyRead {
 
 }  // namespace
 
-// Stores the steps in a CompiledPattern. It also keeps count of the code-page bytes that the
-// steps so far write whatever the date: once they fill the output, nothing after them can
-// appear, which bounds the text a compiled pattern holds.
-class ProgramSink {
+// Stores the steps that the compiler finds in a CompiledPattern. It also keeps count of the
+// code-page bytes that the steps so far write whatever the date: once they fill the output, nothing
+// after them can appear, which bounds the text a compiled pattern holds.
+class StepBuilder {
   public:
-    explicit ProgramSink(CompiledPattern& out)
-        : steps_(out.steps_), text_(out.text_), readsLayouts_(out.readsLayouts_) {}
+    // Room for an everyday pattern, so that it is built without growing.
+    explicit StepBuilder(CompiledPattern& out)
+        : steps_(out.steps_), text_(out.text_), readsLayouts_(out.readsLayouts_) {
+        steps_.reserve(16);
+        text_.reserve(64);
+    }
 
     bool Done() const { return certain_ >= kMaxFormatBytes; }
 
@@ -108,17 +113,17 @@ class ProgramSink {
         }
         // Characters of the same shape join the literal before, so that one step writes
         // them and the cut stays a division.
-        const bool joins = steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
-                           steps_.Back().charBytes == charBytes &&
-                           steps_.Back().charWidth == charWidth;
+        const bool joins = steps_.size() > joinFrom_ && steps_.back().kind == StepKind::Literal &&
+                           steps_.back().charBytes == charBytes &&
+                           steps_.back().charWidth == charWidth;
         if (!joins) {
             PatternStep step{StepKind::Literal};
             step.charBytes = static_cast<std::uint8_t>(charBytes);
             step.charWidth = static_cast<std::uint8_t>(charWidth);
-            step.offset = static_cast<std::uint32_t>(text_.Size());
-            steps_.PushBack(step);
+            step.offset = static_cast<std::uint32_t>(text_.size());
+            steps_.push_back(step);
         }
-        PatternStep& literal = steps_.Back();
+        PatternStep& literal = steps_.back();
         literal.size = static_cast<std::uint16_t>(literal.size + count * charBytes);
         literal.codePageBytes =
             static_cast<std::uint16_t>(literal.codePageBytes + count * charWidth);
@@ -128,7 +133,7 @@ class ProgramSink {
              ++i) {
             literal.text[at + i] = text[i];
         }
-        text_.Append(text, size);
+        text_.insert(text_.end(), text, text + size);
         certain_ += count * charWidth;
     }
 
@@ -144,23 +149,23 @@ class ProgramSink {
     void HalfDayLetters(const char* morning, const char* afternoon, std::size_t size) {
         PatternStep& step = AddStep(StepKind::HalfDayLetters);
         step.digits = static_cast<std::uint8_t>(size);
-        step.offset = static_cast<std::uint32_t>(text_.Size());
-        text_.Append(morning, size);
-        text_.Append(afternoon, size);
+        step.offset = static_cast<std::uint32_t>(text_.size());
+        text_.insert(text_.end(), morning, morning + size);
+        text_.insert(text_.end(), afternoon, afternoon + size);
         certain_ += size;
     }
 
     // What the skip may leave out is not certain, so it counts only while it lasts, and no
     // literal after it joins one of its own.
     void BeginUnlessTimeOfDay() {
-        skip_ = steps_.Size();
-        steps_.PushBack(PatternStep{StepKind::SkipUnlessTimeOfDay});
+        skip_ = steps_.size();
+        steps_.push_back(PatternStep{StepKind::SkipUnlessTimeOfDay});
         certainBeforeSkip_ = certain_;
     }
     void EndUnlessTimeOfDay() {
-        steps_[skip_].skip = static_cast<std::uint32_t>(steps_.Size() - skip_ - 1);
+        steps_[skip_].skip = static_cast<std::uint32_t>(steps_.size() - skip_ - 1);
         certain_ = certainBeforeSkip_;
-        joinFrom_ = steps_.Size();
+        joinFrom_ = steps_.size();
     }
 
     void LayoutRead() { readsLayouts_ = true; }
@@ -170,17 +175,17 @@ class ProgramSink {
     // text: with the word copy of short literals (PutShortLiteral) it took Edit1's write from
     // 453 to 425 instructions.
     PatternStep& AddStep(StepKind kind) {
-        if (steps_.Size() > joinFrom_ && steps_.Back().kind == StepKind::Literal &&
-            steps_.Back().size <= sizeof steps_.Back().text) {
-            steps_.Back().kind = kind;
+        if (steps_.size() > joinFrom_ && steps_.back().kind == StepKind::Literal &&
+            steps_.back().size <= sizeof steps_.back().text) {
+            steps_.back().kind = kind;
         } else {
-            steps_.PushBack(PatternStep{kind});
+            steps_.push_back(PatternStep{kind});
         }
-        return steps_.Back();
+        return steps_.back();
     }
 
-    InlineVector<PatternStep, 24>& steps_;
-    InlineVector<char, 160>& text_;
+    std::vector<PatternStep>& steps_;
+    std::vector<char>& text_;
     bool& readsLayouts_;
     std::size_t certain_ = 0;
     std::size_t certainBeforeSkip_ = 0;
@@ -188,11 +193,12 @@ class ProgramSink {
     std::size_t joinFrom_ = 0;  // the first step that a new literal may join
 };
 
-template <typename Sink>
+namespace {
+
 class PatternCompiler {
   public:
-    PatternCompiler(const DateLocaleTables& tables, const CodePage& page, Sink& sink)
-        : tables_(tables), page_(page), sink_(sink) {}
+    PatternCompiler(const DateLocaleTables& tables, const CodePage& page, StepBuilder& out)
+        : tables_(tables), page_(page), out_(out) {}
 
     void Compile(std::string_view pattern) {
         CompileLevel(pattern.empty() ? std::string_view("C") : pattern, 1);
@@ -221,7 +227,7 @@ class PatternCompiler {
     // A layout of the tables as a nested level, when the nesting allows another. Every
     // layout that the compiler reads comes through here.
     void Layout(std::string_view layout, int depth) {
-        sink_.LayoutRead();
+        out_.LayoutRead();
         if (depth < kMaxDepth) {
             CompileLevel(layout, depth + 1);
         }
@@ -233,18 +239,17 @@ class PatternCompiler {
 
     const DateLocaleTables& tables_;
     const CodePage& page_;
-    Sink& sink_;
+    StepBuilder& out_;
 };
 
-template <typename Sink>
-void PatternCompiler<Sink>::CompileLevel(std::string_view text, int depth) {
+void PatternCompiler::CompileLevel(std::string_view text, int depth) {
     const char* p = text.data();
     const char* const end = p + text.size();
     // Set by an a-family marker or by the look-ahead of an H, for the rest of the level.
     bool twelveHour = false;
     // The last letter was an H, so that an M now is the minute.
     bool afterHour = false;
-    while (p < end && !sink_.Done()) {
+    while (p < end && !out_.Done()) {
         const char starter = *p++;
         const auto rest = [&p, end] {
             return std::string_view(p, static_cast<std::size_t>(end - p));
@@ -332,54 +337,49 @@ void PatternCompiler<Sink>::CompileLevel(std::string_view text, int depth) {
                     }
                 } else {
                     // Any other ASCII character is copied, in the case it was written.
-                    sink_.Literal(&starter, 1, 1, 1);
+                    out_.Literal(&starter, 1, 1, 1);
                 }
                 break;
         }
     }
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::Year(std::size_t count) {
+void PatternCompiler::Year(std::size_t count) {
     if (count <= 2) {
-        sink_.Field(StepKind::TwoDigitYear, 2);
+        out_.Field(StepKind::TwoDigitYear, 2);
     } else {
-        sink_.Field(StepKind::Year, 4);
+        out_.Field(StepKind::Year, 4);
     }
 }
 
 // M right after an H (only non-letters between) is the minute, whatever its count.
-template <typename Sink>
-void PatternCompiler<Sink>::MonthOrMinute(std::size_t count, bool afterHour) {
+void PatternCompiler::MonthOrMinute(std::size_t count, bool afterHour) {
     if (afterHour) {
         Minute(count);
     } else if (count <= 2) {
-        sink_.Field(StepKind::Month, static_cast<int>(count));
+        out_.Field(StepKind::Month, static_cast<int>(count));
     } else {
-        sink_.Field(count == 3 ? StepKind::AbbrevMonthName : StepKind::FullMonthName, 0);
+        out_.Field(count == 3 ? StepKind::AbbrevMonthName : StepKind::FullMonthName, 0);
     }
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::Minute(std::size_t count) {
-    sink_.Field(StepKind::Minute, count == 1 ? 1 : 2);
+void PatternCompiler::Minute(std::size_t count) {
+    out_.Field(StepKind::Minute, count == 1 ? 1 : 2);
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::Day(std::size_t count, int depth) {
+void PatternCompiler::Day(std::size_t count, int depth) {
     if (count <= 2) {
-        sink_.Field(StepKind::Day, static_cast<int>(count));
+        out_.Field(StepKind::Day, static_cast<int>(count));
     } else if (count == 3) {
-        sink_.Field(StepKind::ShortDayName, 0);
+        out_.Field(StepKind::ShortDayName, 0);
     } else if (count == 4) {
-        sink_.Field(StepKind::LongDayName, 0);
+        out_.Field(StepKind::LongDayName, 0);
     } else {
         Layout(count == 5 ? tables_.ShortDateLayout : tables_.LongDateLayout, depth);
     }
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::EraName(std::size_t count) {
+void PatternCompiler::EraName(std::size_t count) {
     StepKind kind = StepKind::EraName;
     if (count == 1 && tables_.LocaleLanguage == kLanguageJapanese) {
         kind = StepKind::EraNameFirstChar;
@@ -387,25 +387,23 @@ void PatternCompiler<Sink>::EraName(std::size_t count) {
                tables_.LocaleSublanguage == kSublanguageChineseTraditional) {
         kind = StepKind::EraNameLastTwoOfFour;
     }
-    sink_.Field(kind, 0);
+    out_.Field(kind, 0);
 }
 
 // Era years are numbers like any other and never cut: "e" gives at least one digit, "ee" at
 // least two, so that a Republic year 113 or a Western era year 2024 stays whole; "eee" and
 // longer give the year unpadded, and 元 for the first year of an era when the locale's
 // language is Japanese.
-template <typename Sink>
-void PatternCompiler<Sink>::EraYear(std::size_t count) {
+void PatternCompiler::EraYear(std::size_t count) {
     const bool japaneseLong = count >= 3 && tables_.LocaleLanguage == kLanguageJapanese;
-    sink_.Field(japaneseLong ? StepKind::EraYearJapaneseLong : StepKind::EraYear,
-                count == 2 ? 2 : 1);
+    out_.Field(japaneseLong ? StepKind::EraYearJapaneseLong : StepKind::EraYear,
+               count == 2 ? 2 : 1);
 }
 
 // An H is on the twelve-hour clock once an a-family marker has been seen in the level, or
 // when one follows it before the next H, outside quotes. Returns whether the level is on the
 // twelve-hour clock from here on.
-template <typename Sink>
-bool PatternCompiler<Sink>::Hour(std::size_t count, std::string_view rest, bool twelveHour) {
+bool PatternCompiler::Hour(std::size_t count, std::string_view rest, bool twelveHour) {
     if (!twelveHour) {
         bool inQuotes = false;
         for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -420,90 +418,83 @@ bool PatternCompiler<Sink>::Hour(std::size_t count, std::string_view rest, bool 
             }
         }
     }
-    sink_.Field(twelveHour ? StepKind::TwelveHour : StepKind::Hour, count == 1 ? 1 : 2);
+    out_.Field(twelveHour ? StepKind::TwelveHour : StepKind::Hour, count == 1 ? 1 : 2);
     return twelveHour;
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::Second(std::size_t count) {
-    sink_.Field(StepKind::Second, count == 1 ? 1 : 2);
+void PatternCompiler::Second(std::size_t count) {
+    out_.Field(StepKind::Second, count == 1 ? 1 : 2);
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::Millisecond(std::size_t count) {
-    sink_.Field(StepKind::Millisecond, count >= 3 ? 3 : static_cast<int>(count));
+void PatternCompiler::Millisecond(std::size_t count) {
+    out_.Field(StepKind::Millisecond, count >= 3 ? 3 : static_cast<int>(count));
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::TimeLayout(std::size_t count, int depth) {
+void PatternCompiler::TimeLayout(std::size_t count, int depth) {
     Layout(count == 1 ? tables_.ShortTimeLayout : tables_.LongTimeLayout, depth);
 }
 
 // The short date, then, unless hour, minute and second are all zero, a blank and the long
 // time. Milliseconds do not count.
-template <typename Sink>
-void PatternCompiler<Sink>::DateAndTime(int depth) {
+void PatternCompiler::DateAndTime(int depth) {
     // Inside a layout the whole token gives nothing, its blank included.
     if (depth >= kMaxDepth) {
         return;
     }
     Layout(tables_.ShortDateLayout, depth);
-    if (sink_.Done()) {
+    if (out_.Done()) {
         return;
     }
-    sink_.BeginUnlessTimeOfDay();
-    sink_.Literal(" ", 1, 1, 1);
+    out_.BeginUnlessTimeOfDay();
+    out_.Literal(" ", 1, 1, 1);
     Layout(tables_.LongTimeLayout, depth);
-    sink_.EndUnlessTimeOfDay();
+    out_.EndUnlessTimeOfDay();
 }
 
 // `text` starts with the starter.
-template <typename Sink>
-AFamilyRead PatternCompiler<Sink>::AFamily(std::string_view text) {
+AFamilyRead PatternCompiler::AFamily(std::string_view text) {
     const char* const a = text.data();
     switch (ReadAForm(text)) {
         case AForm::AmPmLetters:
             // The pattern's own letters in the case written: its first two in the morning,
             // its fourth and fifth in the afternoon.
-            sink_.HalfDayLetters(a, a + 3, 2);
+            out_.HalfDayLetters(a, a + 3, 2);
             return {5, true};
         case AForm::APLetter:
-            sink_.HalfDayLetters(a, a + 2, 1);
+            out_.HalfDayLetters(a, a + 2, 1);
             return {3, true};
         case AForm::AmPmText:
-            sink_.Field(StepKind::HalfDayText, 0);
+            out_.Field(StepKind::HalfDayText, 0);
             return {4, true};
         case AForm::LongDay:
-            sink_.Field(StepKind::LongDayName, 0);
+            out_.Field(StepKind::LongDayName, 0);
             return {4, false};
         case AForm::ShortDay:
-            sink_.Field(StepKind::ShortDayName, 0);
+            out_.Field(StepKind::ShortDayName, 0);
             return {3, false};
         case AForm::Starter:
             break;
     }
-    sink_.Literal(a, 1, 1, 1);
+    out_.Literal(a, 1, 1, 1);
     return {1, false};
 }
 
 // The locale's separator byte; the zero byte writes nothing.
-template <typename Sink>
-void PatternCompiler<Sink>::Separator(const char& separator) {
+void PatternCompiler::Separator(const char& separator) {
     if (static_cast<unsigned char>(separator) >= 0x80) {
         LiteralText({&separator, 1});  // a byte that is no character: U+FFFD
     } else if (separator != '\0') {
-        sink_.Literal(&separator, 1, 1, 1);
+        out_.Literal(&separator, 1, 1, 1);
     }
 }
 
 // Everything up to the same quote again, or to the end of the level, copied; the closing
 // quote is consumed. Quoting keeps double-byte characters. Returns the bytes consumed.
-template <typename Sink>
-std::size_t PatternCompiler<Sink>::Quoted(std::string_view rest, char quote) {
+std::size_t PatternCompiler::Quoted(std::string_view rest, char quote) {
     // One quoted ASCII character, as in '/' or '(', is the common literal.
     if (rest.size() >= 2 && rest[1] == quote && rest[0] != quote &&
         static_cast<unsigned char>(rest[0]) < 0x80) {
-        sink_.Literal(rest.data(), 1, 1, 1);
+        out_.Literal(rest.data(), 1, 1, 1);
         return 2;
     }
     std::size_t close = 0;
@@ -514,7 +505,7 @@ std::size_t PatternCompiler<Sink>::Quoted(std::string_view rest, char quote) {
     }
     if (seen < 0x80) {
         if (close != 0) {
-            sink_.Literal(rest.data(), close, 1, 1);
+            out_.Literal(rest.data(), close, 1, 1);
         }
     } else {
         LiteralText(rest.substr(0, close));
@@ -524,8 +515,7 @@ std::size_t PatternCompiler<Sink>::Quoted(std::string_view rest, char quote) {
 
 // A character beyond ASCII outside quotes, at the start of `text`: a double-byte one is
 // dropped, which also ends the minute rule; any other is copied. Returns its size.
-template <typename Sink>
-std::size_t PatternCompiler<Sink>::NonAscii(std::string_view text, bool& dropped) {
+std::size_t PatternCompiler::NonAscii(std::string_view text, bool& dropped) {
     const Utf8Char ch = DecodeUtf8(text);
     dropped = page_.CharBytes(ch) == 2;
     if (!dropped) {
@@ -534,42 +524,34 @@ std::size_t PatternCompiler<Sink>::NonAscii(std::string_view text, bool& dropped
     return ch.size;
 }
 
-template <typename Sink>
-void PatternCompiler<Sink>::LiteralText(std::string_view text) {
+void PatternCompiler::LiteralText(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && !sink_.Done()) {
+    while (i < text.size() && !out_.Done()) {
         const std::size_t ascii = i;
         while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
         }
         if (i > ascii) {
-            sink_.Literal(text.data() + ascii, i - ascii, 1, 1);
+            out_.Literal(text.data() + ascii, i - ascii, 1, 1);
             continue;
         }
         const Utf8Char ch = DecodeUtf8(text.substr(i));
         const auto width = static_cast<std::size_t>(page_.CharBytes(ch));
         if (ch.valid) {
-            sink_.Literal(text.data() + i, 1, ch.size, width);
+            out_.Literal(text.data() + i, 1, ch.size, width);
         } else {
-            sink_.Literal(kReplacement, 1, 3, width);
+            out_.Literal(kReplacement, 1, 3, width);
         }
         i += ch.size;
     }
 }
 
-template <typename Sink>
-void CompilePatternInto(std::string_view pattern, const DateLocaleTables& tables,
-                        const CodePage& page, Sink& sink) {
-    PatternCompiler<Sink>(tables, page, sink).Compile(pattern);
-}
-
-template void CompilePatternInto<ProgramSink>(std::string_view, const DateLocaleTables&,
-                                              const CodePage&, ProgramSink&);
+}  // namespace
 
 CompiledPattern CompilePattern(std::string_view pattern, const DateLocaleTables& tables) {
     CompiledPattern compiled(tables);
-    ProgramSink sink(compiled);
-    CompilePatternInto(pattern, tables, compiled.Page(), sink);
+    StepBuilder out(compiled);
+    PatternCompiler(tables, compiled.Page(), out).Compile(pattern);
     return compiled;
 }
 

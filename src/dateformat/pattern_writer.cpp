@@ -104,8 +104,8 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
     OutputCursor out{buffer.data.data(), kMaxFormatBytes};
     std::size_t lost = 0;
     // Every piece copes with a full output itself, so the walk does not ask.
-    const PatternStep* const last = compiled.Steps().end();
-    for (const PatternStep* step = compiled.Steps().begin(); step < last; ++step) {
+    const PatternStep* const last = compiled.Steps().data() + compiled.Steps().size();
+    for (const PatternStep* step = compiled.Steps().data(); step < last; ++step) {
         if (step->size - 1u < sizeof step->text) {
             out = PutShortLiteral(out, step->text, step->size, step->codePageBytes, step->charBytes,
                                   step->charWidth, lost);

@@ -58,7 +58,7 @@ TEST(CompiledPattern, TheTimeOfCIsLeftOutAtMidnightOnly) {
 TEST(CompiledPattern, ALongPatternKeepsOnlyWhatCanBeWritten) {
     const DateLocaleTables tables = testing::EnglishTables();
     const CompiledPattern compiled = CompilePattern(std::string(100'000, 'x') + "yyyy", tables);
-    EXPECT_EQ(compiled.Steps().Size(), 1u);
+    EXPECT_EQ(compiled.Steps().size(), 1u);
     EXPECT_EQ(WritePattern(compiled, At(2009, 2, 3)), std::string(kMaxFormatBytes, 'x'));
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {
@@ -34,7 +34,7 @@ class OutputLimit : public ::testing::Test {
     DateLocaleTables english = testing::EnglishTables();
 
     std::string_view Format(const DateLocaleTables& tables, const std::string& pattern) {
-        const std::size_t size = FormatDatePatternInto(tables, pattern, kDay, buffer);
+        const std::size_t size = WritePattern(CompilePattern(pattern, tables), kDay, buffer);
         EXPECT_EQ(size, buffer.Text().size());
         EXPECT_EQ(buffer.data[buffer.size], '\0');
         EXPECT_LE(buffer.codePageBytes, kMaxFormatBytes);

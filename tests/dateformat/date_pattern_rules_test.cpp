@@ -235,12 +235,5 @@ TEST(WeekdayNames, FollowTheRoundedDay) {
     EXPECT_EQ(FormatDatePattern(tables, "ddd d", lastMoment), "Wed 2");
 }
 
-TEST(OneArgumentForm, ReadsTheProcessWideTables) {
-    DateLocaleTables saved = DateLocale();
-    DateLocale() = testing::JapaneseTables();
-    EXPECT_EQ(FormatDatePattern("gg ddd", kMorning), "平成 火");
-    DateLocale() = std::move(saved);
-}
-
 }  // namespace
 }  // namespace youbi

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {
@@ -105,7 +105,7 @@ TEST(TableText, NamesOfEveryLengthWithAnAccentAnywhere) {
         }
         for (const std::string& name : names) {
             tables.ShortWeekdayNames[3] = name;
-            FormatDatePatternInto(tables, "[ddd]", kDay, buffer);
+            WritePattern(CompilePattern("[ddd]", tables), kDay, buffer);
             EXPECT_EQ(buffer.Text(), "[" + name + "]");
             EXPECT_EQ(buffer.codePageBytes, length + 2) << name;
         }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "calendar/date_time.h"
-#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {
@@ -319,7 +319,7 @@ TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
         const DateLocaleTables& tables = tablesList[i % std::size(tablesList)];
         const std::string pattern = RandomPattern(random);
         const DateTime value = RandomDateTime(random);
-        FormatDatePatternInto(tables, pattern, value, buffer);
+        WritePattern(CompilePattern(pattern, tables), value, buffer);
         const std::string_view out = buffer.Text();
         ASSERT_TRUE(IsValidUtf8(out)) << "pattern of " << pattern.size() << " bytes, i=" << i;
         ASSERT_LE(buffer.codePageBytes, kMaxFormatBytes);
@@ -336,14 +336,13 @@ TEST(PatternFuzz, OutputIsWellFormedAndWithinTheLimit) {
 }
 
 // A pattern compiled once and written for several date-times, half of them at midnight so
-// that "c" both writes and leaves out its time, gives what one call gives for each.
-TEST(PatternFuzz, ACompiledPatternWritesWhatOneCallGives) {
+// that "c" both writes and leaves out its time, gives what the reference gives for each.
+TEST(PatternFuzz, ACompiledPatternWritesEachDateAsTheReference) {
     std::mt19937 random(kSeed + 1);
     DateLocaleTables japanese = testing::JapaneseTables();
     japanese.LongDateLayout = "gg'元年' dddd, mmmm d, yyyy ampm t";
     const DateLocaleTables tablesList[] = {japanese, testing::EnglishTables(),
                                            testing::TraditionalChineseTables()};
-    FormatBuffer once;
     FormatBuffer compiledBuffer;
     for (int i = 0; i < kIterations / 4; ++i) {
         const DateLocaleTables& tables = tablesList[i % std::size(tablesList)];
@@ -355,10 +354,6 @@ TEST(PatternFuzz, ACompiledPatternWritesWhatOneCallGives) {
                 value = std::trunc(value);
             }
             WritePattern(compiled, value, compiledBuffer);
-            FormatDatePatternInto(tables, pattern, value, once);
-            ASSERT_EQ(compiledBuffer.Text(), once.Text())
-                << "pattern '" << pattern << "' at " << value;
-            ASSERT_EQ(compiledBuffer.codePageBytes, once.codePageBytes) << pattern;
             ASSERT_EQ(compiledBuffer.Text(), ReferenceFormatter(tables, value).Format(pattern))
                 << "pattern '" << pattern << "' at " << value;
         }

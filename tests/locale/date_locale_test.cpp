@@ -406,7 +406,7 @@ TEST_F(ProcessLocale, LoadDateLocaleReplacesEveryTableFromTheUsersLocale) {
     LoadDateLocale();
     EXPECT_EQ(DateLocale().LocaleLanguage, 17);
     EXPECT_EQ(DateLocale().ShortWeekdayNames[3], "火");
-    EXPECT_EQ(FormatDatePattern("gge", MakeDate(2019, 5, 1)), "令和1");
+    EXPECT_EQ(FormatDatePattern(DateLocale(), "gge", MakeDate(2019, 5, 1)), "令和1");
 
     setenv("LC_ALL", "en_US.UTF-8", 1);
     LoadDateLocale();

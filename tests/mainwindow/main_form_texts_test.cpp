@@ -70,7 +70,7 @@ TEST_F(DateTexts, TypingInOneEditRendersEveryLabelFromItsOwnEdit) {
 
 TEST_F(DateTexts, AnEmptyPatternGivesTheShortDateWithoutATime) {
     harness->Edit(2)->clear();
-    EXPECT_EQ(harness->Text(2), FormatDatePattern("ddddd", At(2024, 5, 26)));
+    EXPECT_EQ(harness->Text(2), FormatDatePattern(DateLocale(), "ddddd", At(2024, 5, 26)));
     EXPECT_EQ(harness->Text(2).find(':'), std::string::npos);
 }
 
