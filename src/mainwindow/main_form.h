@@ -1,17 +1,15 @@
-// The main window: a year/month page, a calendar page with the five date texts, and a
-// configuration page with the five patterns and the two options. All state lives in the
-// controls (current cells, the year grid's tag, the check boxes) and in FSelectedDate.
+// The main window in Qt: a year/month page, a calendar page with the five date texts, and a
+// configuration page with the five patterns and the options. TMainFormCore decides
+// everything; this window turns Qt's events into its calls and shows what it is told.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
-#include <functional>
+#include <array>
 #include <memory>
+#include <string>
 
-#include "calendar/date_time.h"
-#include "calendar/month_grid.h"
-#include "forms/day_name_option.h"
-#include "mainwindow/grid_cell_sink.h"
-#include "mainwindow/setting_values.h"
+#include "forms/main_form_core.h"
 
 class QLineEdit;
 class QPainter;
@@ -24,22 +22,17 @@ class MainForm;
 namespace youbi {
 
 class AccelLabel;
-class DateTextPatterns;
 class StringGrid;
 class SettingsFile;
-class SettingsKeeper;
 class TextClipboard;
-struct DrawCellState;
 
-using ClockFunction = std::function<DateTime()>;
-
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, private MainFormView {
     Q_OBJECT
   public:
     // The clock is read at start-up and at every cell painted; the clipboard receives the
     // copied date texts. Null stands for the local clock and the system clipboard. The
     // patterns and check boxes start from `settings` and are kept in it; without one they
-    // start from the layout's and are not kept.
+    // start from their defaults and are not kept.
     explicit TMainForm(ClockFunction clock = nullptr,
                        std::shared_ptr<TextClipboard> clipboard = nullptr,
                        QWidget* parent = nullptr,
@@ -47,7 +40,7 @@ class TMainForm : public QWidget {
     ~TMainForm() override;
 
     // The month grid model behind GridCalendar: which day each of its cells holds.
-    const TCalendar& CalendarModel() const { return *FCalendar; }
+    const TCalendar& CalendarModel() const { return FCore->CalendarModel(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,48 +48,26 @@ class TMainForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void WireHandlers();
-    void WireKeyboardAndSpeech();
-    // The stored values onto the controls, before any handler is wired.
-    void LoadSettings(const SettingsFile& settings);
-    void KeepSettings(std::shared_ptr<const SettingsFile> settings);
-    SettingValues ControlValues() const;
-    void FormCreate();
-    void FormDestroy();
-    void SyncYearMonthSelection();
+    // MainFormView
+    void ShowPage(FormPage page) override;
+    void SetCurrentCell(FormGrid grid, GridCell cell) override;
+    void CalendarCellChanged(int column, int row) override;
+    void RepaintGrid(FormGrid grid, bool now) override;
+    void SetDateTexts(const std::array<std::string, kDateTextCount>& texts) override;
+    void SetPatternText(std::size_t index, const std::string& text) override;
+    void SetChecked(FormCheck check, bool checked) override;
+    void SetHintsShown(bool shown) override;
+    void ShowMessage(const std::string& text) override;
+    bool SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    void OpenDateEntry(const std::string& text) override;
+    void OpenInfoWindow() override;
+    void StartTimer(FormTimer timer, int milliseconds) override;
+    void StopTimer(FormTimer timer) override;
 
-    void ShowSelectedMonth();
-    void GridYearClick(QObject* sender);
-    void GridCalendarClick();
-    void GridCalendarMouseUp(QObject* sender, Qt::MouseButton button);
-    void GridYearMouseUp(Qt::MouseButton button);
-
-    void GridYearDrawCell(QPainter& painter, int column, int row, const QRect& rect,
-                          DrawCellState state);
-    void GridMonthDrawCell(QPainter& painter, int column, int row, const QRect& rect,
-                           DrawCellState state);
-    void GridCalendarDrawCell(QPainter& painter, int column, int row, const QRect& rect,
-                              DrawCellState state);
-
-    void ApplyOptions();
-    void UpdateDateTexts();
-    void Edit1Change();
-    void Label1Click(AccelLabel* sender);
-    void ChkShowHintClick();
-    void BitBtn1Click();
-
-    // Ctrl+V and Ctrl+G: a date from the clipboard or typed into the entry "日付を入力".
-    void PasteDate();
-    void EnterDate(const QString& text);
-    // True when the text named a date the window can show, which it then shows; otherwise
-    // the reason in a message box and nothing changed.
-    bool JumpToDateText(const QString& text, bool fromClipboard);
-    void ShowDate(const CivilDate& date);
-
-    // Moves keyboard focus along when the page that held it goes out of sight.
-    void SetActivePage(int index);
-    DateTime DateOfCurrentCalendarCell() const;
-    // A holiday's name as the hint of its calendar cell; false where the grid's hint stays.
+    void WireGrid(StringGrid* grid, FormGrid which);
+    void WireControls();
+    StringGrid* GridOf(FormGrid grid) const;
     bool ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition);
     void CentreOnWorkArea();
 
@@ -107,19 +78,13 @@ class TMainForm : public QWidget {
     StringGrid* GridYear;
     StringGrid* GridMonth;
     StringGrid* GridCalendar;
-    QLineEdit* Edits[5];
-    AccelLabel* Labels[5];
+    QLineEdit* Edits[kDateTextCount];
+    AccelLabel* Labels[kDateTextCount];
 
-    ClockFunction FClock;
     std::shared_ptr<TextClipboard> FClipboard;
-    std::unique_ptr<GridCellSink> FCalendarSink;
-    std::unique_ptr<TCalendar> FCalendar;
-    std::unique_ptr<SettingsKeeper> FSettings;
-    DateTime FSelectedDate = 0;
-    DayNameTable FSavedDayNames;
-    std::unique_ptr<DateTextPatterns> FDatePatterns;
+    QTimer FSettingsTimer;
+    std::unique_ptr<TMainFormCore> FCore;
     bool FShowHint = true;
-    bool FShowHolidays = true;
     bool FPlaced = false;
 };
 

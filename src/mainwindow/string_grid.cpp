@@ -202,6 +202,13 @@ void StringGrid::SetRow(int row) {
     MoveCurrent({current_.column, row}, true);
 }
 
+void StringGrid::SetCurrentCell(GridCell cell) {
+    if (!geometry_.IsNonFixed(cell)) {
+        return;
+    }
+    MoveCurrent(cell, false);
+}
+
 int StringGrid::Tag() const {
     return tag_;
 }

@@ -67,6 +67,11 @@ class StringGrid : public QWidget {
     void SetCol(int column);
     void SetRow(int row);
 
+    // Moves the current cell as SetCol and SetRow do, but without emitting Clicked(): for an
+    // owner that runs what the click would run itself. A cell outside the non-fixed cells
+    // does nothing.
+    void SetCurrentCell(GridCell cell);
+
     // Free for the owner (the year grid keeps its Western/era switch here).
     int Tag() const;
     void SetTag(int tag);
