@@ -22,6 +22,8 @@ packages=(
     dpkg-dev debhelper fakeroot lintian debootstrap wget
     # dpkg-checkbuilddeps asks for it, and --no-install-recommends would leave it out.
     build-essential
+    # The manual pages are also read in ja_JP.UTF-8, which this generates.
+    locales
 )
 
 if [[ ${1:-} == --list-packages ]]; then
@@ -51,6 +53,24 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The manual pages are tested as a Japanese reader sees them, in ja_JP.UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+    echo "setup: generating the ja_JP.UTF-8 locale"
+    if [[ $(id -u) -eq 0 ]]; then
+        as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
+    else
+        echo "setup: the ja_JP.UTF-8 locale is missing; as root, add 'ja_JP.UTF-8 UTF-8' to" >&2
+        echo "    /etc/locale.gen and run locale-gen" >&2
+        exit 1
+    fi
+    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${as_root[@]}" locale-gen >/dev/null
 fi
 
 if [[ ${1:-} == --packages-only ]]; then
