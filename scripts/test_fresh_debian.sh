@@ -61,6 +61,8 @@ status=0
 unshare --mount --pid --fork --kill-child -- bash -euc '
     rootfs=$1
     shift
+    # The root is a mount point of its own, so that a test inside may unshare its mounts.
+    mount --bind "$rootfs" "$rootfs"
     mount --rbind /dev "$rootfs/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$rootfs/dev/shm"
     mount -t proc proc "$rootfs/proc"
