@@ -27,10 +27,10 @@ std::string CalendarCellSpeech(const CalendarDay& day, HolidayNameLookup holiday
                          IntegerText(static_cast<std::int32_t>(date.day)) + "日 ";
     speech += JapaneseWeekdayName(WeekdayNumber(static_cast<DateTime>(day.serial)));
     if (holiday != nullptr) {
-        const std::string_view name = holiday(date);
-        if (!name.empty()) {
-            speech += " 祝日 ";
-            speech += name;
+        const std::string words = holiday(date);
+        if (!words.empty()) {
+            speech += ' ';
+            speech += words;
         }
     }
     return speech;

@@ -13,12 +13,13 @@
 
 namespace youbi {
 
-// The name of the holiday on a date, empty on other days (HolidayName of the calendar). Null
-// when holidays are not told.
-using HolidayNameLookup = std::string_view (*)(CivilDate date);
+// What is said of the holiday on a date ("祝日 元日", WindowHolidaySpeech), empty on other
+// days. Null when holidays are not told.
+using HolidayNameLookup = std::string (*)(CivilDate date);
 
 // "2024年5月15日 水曜日" for a day cell (neighbouring months' days too: the full date says
-// which month they belong to), followed by " 祝日 " and the holiday's name on a holiday.
+// which month they belong to), followed by a blank and what the lookup says of the day
+// ("2028年3月20日 月曜日 祝日 春分の日（推定）").
 std::string CalendarCellSpeech(const CalendarDay& day, HolidayNameLookup holiday);
 
 // "1980年"; with era years (`eraYears` is the compiled "gge'年'"), the year's era and era year

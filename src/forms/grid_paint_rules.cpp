@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "calendar/japanese_holidays.h"
 #include "dateformat/date_pattern.h"
 #include "forms/month_captions.h"
+#include "forms/window_holidays.h"
 #include "forms/year_cells.h"
 
 namespace youbi {
@@ -20,7 +20,7 @@ CellColour DayColour(const CalendarDay& day, bool holidays) {
     if (!day.inShownMonth) {
         return CellColour::GrayText;
     }
-    if (holidays && !HolidayName(day.date).empty()) {
+    if (holidays && WindowHolidays().Holiday(day.date)) {
         return CellColour::Red;
     }
     switch (WeekdayNumber(static_cast<DateTime>(day.serial))) {
@@ -80,8 +80,8 @@ CellLook CalendarDayLook(const CalendarDay& day, bool selected, DateTime now, bo
     return look;
 }
 
-std::string_view CalendarDayHint(const CalendarDay& day, bool holidays) {
-    return holidays ? HolidayName(day.date) : std::string_view();
+std::string CalendarDayHint(const CalendarDay& day, bool holidays) {
+    return holidays ? HolidayLabel(WindowHolidays(), day.date) : std::string();
 }
 
 }  // namespace youbi

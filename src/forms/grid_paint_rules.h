@@ -5,7 +5,8 @@
 // Precedence, highest first:
 //   background: selected → SkyBlue; header (fixed) → Gray; otherwise Window.
 //   calendar text colour: a neighbouring month's day → GrayText; Sunday → Red; a national
-//   holiday, while holidays are shown → Red, whatever its weekday; Saturday → Blue;
+//   holiday or an own day off, while holidays are shown → Red, whatever its weekday;
+//   Saturday → Blue;
 //   otherwise WindowText. Selection never changes the text colour.
 //   bold: the current year / the current month (month only, any year) / today, only inside
 //   the shown month.
@@ -53,9 +54,10 @@ CellLook CalendarHeaderLook(std::string_view name, bool selected);
 CellLook CalendarDayLook(const CalendarDay& day, bool selected, DateTime now,
                          bool holidays = false);
 
-// The hint of a calendar day cell: the holiday's name while holidays are shown, for a day of
-// the shown month or a neighbouring one; empty otherwise, which keeps the grid's hint.
-std::string_view CalendarDayHint(const CalendarDay& day, bool holidays);
+// The hint of a calendar day cell while holidays are shown, for a day of the shown month or a
+// neighbouring one: the holiday's name, with "（推定）" when the law projects it and
+// "（独自）" for an own day off (HolidayLabel); empty otherwise, which keeps the grid's hint.
+std::string CalendarDayHint(const CalendarDay& day, bool holidays);
 
 // The "%2d" day text: a leading blank for days 1 to 9.
 std::string DayText(int day);

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "calendar/japanese_holidays.h"
 #include "dateformat/locale_tables.h"
 #include "forms/cell_speech.h"
 #include "forms/date_jump.h"
 #include "forms/date_text_patterns.h"
 #include "forms/pasted_text.h"
+#include "forms/window_holidays.h"
 #include "forms/year_cells.h"
 #include "locale/date_locale.h"
 #include "locale/japanese_eras.h"
@@ -419,10 +419,10 @@ std::string TMainFormCore::Speech(FormGrid grid, int column, int row) const {
         return std::string(JapaneseWeekdayName(calendar_->WeekdayOfColumn(column)));
     }
     return CalendarCellSpeech(calendar_->DayAt(column, row),
-                              state_.values.showHolidays ? HolidayName : nullptr);
+                              state_.values.showHolidays ? WindowHolidaySpeech : nullptr);
 }
 
-std::string_view TMainFormCore::CalendarHint(int column, int row) const {
+std::string TMainFormCore::CalendarHint(int column, int row) const {
     if (row < kCalendarFixedRows) {
         return {};
     }

@@ -169,7 +169,7 @@ class TMainFormCore {
     // The text a screen reader says for a cell.
     std::string Speech(FormGrid grid, int column, int row) const;
     // The hint of a calendar cell (a holiday's name); empty where the grid's own hint stays.
-    std::string_view CalendarHint(int column, int row) const;
+    std::string CalendarHint(int column, int row) const;
     // The calendar cell's text as the month grid model wrote it.
     const std::string& CalendarCellText(int column, int row) const;
     // The month grid model: which day each calendar cell holds.

@@ -379,7 +379,7 @@ bool TMainForm::ShowCalendarCellHint(const QPoint& position, const QPoint& globa
     if (!GridCalendar->CellAt(position, column, row)) {
         return false;
     }
-    const std::string_view hint = FCore->CalendarHint(column, row);
+    const std::string hint = FCore->CalendarHint(column, row);
     if (hint.empty()) {
         return false;
     }

@@ -13,12 +13,12 @@ namespace {
 using testing::DayOf;
 
 // A stand-in for the holiday table: two holidays, one of them in a neighbouring month.
-std::string_view TwoHolidays(CivilDate date) {
+std::string TwoHolidays(CivilDate date) {
     if (date.year == 2024 && date.month == 5 && date.day == 3) {
-        return "憲法記念日";
+        return "祝日 憲法記念日";
     }
     if (date.year == 2024 && date.month == 4 && date.day == 29) {
-        return "昭和の日";
+        return "祝日 昭和の日";
     }
     return {};
 }
@@ -36,7 +36,7 @@ TEST(CalendarCellSpeech, SaysTheFullDateWithItsWeekdayAndHoliday) {
          "2024年4月28日 日曜日"},
         {"single-digit days and months carry no leading zero or blank", DayOf(2024, 6, 1, true),
          nullptr, "2024年6月1日 土曜日"},
-        {"a holiday adds 祝日 and its name", DayOf(2024, 5, 3), TwoHolidays,
+        {"a holiday adds what the lookup says of it", DayOf(2024, 5, 3), TwoHolidays,
          "2024年5月3日 金曜日 祝日 憲法記念日"},
         {"a neighbouring month's holiday is found by its date, not its sign",
          DayOf(2024, 4, 29, true), TwoHolidays, "2024年4月29日 月曜日 祝日 昭和の日"},

@@ -5,7 +5,13 @@
 
 #include "forms/date_text_patterns.h"
 #include "forms/grid_paint_rules.h"
+
+#include <vector>
+
+#include "calendar/support/iso_date_reader.h"
+#include "forms/cell_speech.h"
 #include "forms/support/japanese_locale.h"
+#include "forms/window_holidays.h"
 
 namespace youbi {
 namespace {
@@ -136,6 +142,62 @@ TEST(CalendarDayLook, HolidaysAreRedLikeSundaysWhileShown) {
     const CellLook today = CalendarDayLook(DayOf(2024, 5, 3), false, At(2024, 5, 3, 0.5), true);
     EXPECT_EQ(today.textColour, CellColour::Red) << "today on a holiday is bold red";
     EXPECT_TRUE(today.bold);
+}
+
+// Own days off and projected holidays, from a book of the window's own.
+class WindowHolidaysFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::vector<OwnDaysProblem> problems;
+        OwnDays own = ReadOwnDays("2024-05-07 創立記念日\n08-13..08-16 夏季休業\n-2024-05-03\n",
+                                  testing::ReadIsoDate, problems);
+        ASSERT_TRUE(problems.empty());
+        UseWindowHolidays(HolidayBook({BuiltInHolidayList()}, std::move(own)));
+    }
+    void TearDown() override { UseWindowHolidays(HolidayBook()); }
+};
+
+TEST_F(WindowHolidaysFixture, OwnDaysArePaintedAndNamedLikeHolidays) {
+    struct Row {
+        const char* why;
+        CalendarDay day;
+        CellColour textColour;
+        const char* hint;
+        const char* speech;
+    };
+    const Row rows[] = {
+        {"an own day on a Tuesday", DayOf(2024, 5, 7), CellColour::Red, "創立記念日（独自）",
+         "2024年5月7日 火曜日 休日 創立記念日（独自）"},
+        {"a yearly own day", DayOf(2024, 8, 14), CellColour::Red, "夏季休業（独自）",
+         "2024年8月14日 水曜日 休日 夏季休業（独自）"},
+        {"a worked holiday is still the holiday it is", DayOf(2024, 5, 3), CellColour::Red,
+         "憲法記念日", "2024年5月3日 金曜日 祝日 憲法記念日"},
+        {"a projected holiday says so", DayOf(2028, 3, 20), CellColour::Red, "春分の日（推定）",
+         "2028年3月20日 月曜日 祝日 春分の日（推定）"},
+        {"an official one does not", DayOf(2027, 3, 21), CellColour::Red, "春分の日",
+         "2027年3月21日 日曜日 祝日 春分の日"},
+        {"an ordinary day", DayOf(2024, 5, 8), CellColour::WindowText, "", "2024年5月8日 水曜日"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CalendarDayLook(row.day, false, kNow, true).textColour, row.textColour)
+            << row.why;
+        EXPECT_EQ(CalendarDayHint(row.day, true), row.hint) << row.why;
+        EXPECT_EQ(CalendarCellSpeech(row.day, WindowHolidaySpeech), row.speech) << row.why;
+    }
+    EXPECT_EQ(CalendarDayLook(DayOf(2024, 5, 7), false, kNow, false).textColour,
+              CellColour::WindowText)
+        << "holidays off: an own day is plain too";
+    EXPECT_EQ(CalendarDayHint(DayOf(2024, 5, 7), false), "");
+}
+
+TEST(OfficialHolidaysLine, NamesTheListsLastYear) {
+    EXPECT_EQ(OfficialHolidaysLine(HolidayBook()),
+              "祝日は2027年まで内閣府の発表で確定、以降は推定");
+    HolidayListProblem problem;
+    const std::optional<HolidayList> newer = ReadHolidayList("h,h\n2028/1/1,元日\n", problem);
+    ASSERT_TRUE(newer);
+    EXPECT_EQ(OfficialHolidaysLine(HolidayBook({BuiltInHolidayList(), *newer}, OwnDays())),
+              "祝日は2028年まで内閣府の発表で確定、以降は推定");
 }
 
 TEST(CalendarDayHint, AHolidaysNameWhileHolidaysAreShown) {
