@@ -12,7 +12,7 @@
 #include "calendar/date_time.h"
 #include "locale/date_locale.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/string_grid.h"
+#include "widgets/string_grid.h"
 
 namespace {
 

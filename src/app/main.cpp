@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/display_check.h"
-#include "app/font_config_preload.h"
-#include "app/malloc_arenas.h"
+#include "app/startup/display_check.h"
+#include "app/startup/font_config_preload.h"
+#include "app/startup/malloc_arenas.h"
 #include "app/toolkit_teardown.h"
-#include "app/unanswered_bus_guard.h"
+#include "app/startup/unanswered_bus_guard.h"
 #include "locale/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"

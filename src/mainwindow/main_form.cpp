@@ -19,17 +19,17 @@
 #include <optional>
 #include <utility>
 
-#include "info/window/client_title_bar.h"
-#include "info/window/info_form.h"
-#include "mainwindow/accel_label.h"
+#include "widgets/client_title_bar.h"
+#include "infowindow/info_form.h"
+#include "widgets/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/date_entry.h"
 #include "mainwindow/error_box.h"
-#include "mainwindow/page_control_style.h"
+#include "widgets/page_control_style.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/setting_values.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/string_grid.h"
+#include "widgets/string_grid.h"
 #include "mainwindow/text_clipboard.h"
 #include "mainwindow/window_placement.h"
 #include "ui_main_form.h"

@@ -15,14 +15,14 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "app/dbus_message.h"
+#include "app/startup/dbus_message.h"
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-#include "app/bus_address.h"
+#include "app/startup/bus_address.h"
 
 extern char** environ;
 

@@ -19,9 +19,9 @@
 #include "locale/date_locale.h"
 #include "dateformat/locale_tables.h"
 #include "forms/support/japanese_locale.h"
-#include "mainwindow/accel_label.h"
+#include "widgets/accel_label.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/string_grid.h"
+#include "widgets/string_grid.h"
 #include "mainwindow/text_clipboard.h"
 
 namespace youbi::testing {

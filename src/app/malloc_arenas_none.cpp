@@ -1,7 +1,0 @@
-#include "app/malloc_arenas.h"
-
-namespace youbi {
-
-void UseOneHeapForAllThreads() {}
-
-}  // namespace youbi

@@ -1,0 +1,7 @@
+#include "app/startup/malloc_arenas.h"
+
+namespace youbi {
+
+void UseOneHeapForAllThreads() {}
+
+}  // namespace youbi

@@ -1,9 +1,0 @@
-#include "mainwindow/option_check_box.h"
-
-namespace youbi {
-
-bool OptionCheckBox::hitButton(const QPoint& pos) const {
-    return rect().contains(pos);
-}
-
-}  // namespace youbi
