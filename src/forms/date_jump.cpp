@@ -15,6 +15,12 @@ DateJump DecideDateJump(std::string_view text, const EraList& eras, bool fromCli
         jump.message = JapaneseProblemText(problem);
         return jump;
     }
+    return DecideDateJump(jump.date);
+}
+
+DateJump DecideDateJump(CivilDate date) {
+    DateJump jump;
+    jump.date = date;
     if (jump.date.year < FirstYear || jump.date.year > LastYear) {
         jump.message = std::to_string(jump.date.year) + "年" + std::to_string(jump.date.month) +
                        "月" + std::to_string(jump.date.day) + "日は選べません（" +

@@ -21,6 +21,9 @@ struct DateJump {
 // empty clipboard.
 DateJump DecideDateJump(std::string_view text, const EraList& eras, bool fromClipboard);
 
+// A date reached otherwise (the day count): ok inside the year grid's years.
+DateJump DecideDateJump(CivilDate date);
+
 // The calendar cell (column 0..6, row 1..6) that holds day `day` of the shown month when the
 // month's first cell holds day `firstCellDay` (1 or less, as TCalendar lays months out).
 void CalendarCellOfDay(std::int32_t firstCellDay, int day, int& column, int& row);

@@ -6,6 +6,7 @@
 #include "forms/cell_speech.h"
 #include "forms/date_jump.h"
 #include "forms/date_text_patterns.h"
+#include "forms/own_days_form.h"
 #include "forms/pasted_text.h"
 #include "forms/window_holidays.h"
 #include "forms/year_cells.h"
@@ -98,6 +99,7 @@ void TMainFormCore::FormCreate() {
     SyncYearMonthSelection();
     state_.selectedDate = DateOfCurrentCalendarCell();
     UpdateDateTexts();
+    LoadHolidayFiles(false);
     // Only the user's changes from here on are kept.
     created_ = true;
 }
@@ -268,9 +270,81 @@ void TMainFormCore::DateTextClicked(std::size_t index) {
     if (index >= kDateTextCount) {
         return;
     }
-    if (!view_.SetClipboardText(state_.texts[index])) {
+    CopyText(state_.texts[index]);
+}
+
+void TMainFormCore::CopyText(const std::string& text) {
+    if (!view_.SetClipboardText(text)) {
         view_.ShowMessage("クリップボードを開くことができません");
+        return;
     }
+    if (pickMode_) {
+        view_.CloseWindow();
+    }
+}
+
+void TMainFormCore::UseHolidayFiles(HolidayFilePaths paths) {
+    holidayFiles_ = paths;
+    holidayFilesGiven_ = std::move(paths);
+}
+
+void TMainFormCore::LoadHolidayFiles(bool repaint) {
+    if (!holidayFilesGiven_) {
+        return;
+    }
+    std::string message = LoadWindowHolidays(*holidayFilesGiven_, JapaneseEras());
+    if (repaint) {
+        view_.RepaintGrid(FormGrid::Calendar, false);
+    }
+    // The same problems are said once, not at every save of the file.
+    if (!message.empty() && message != holidayMessage_) {
+        view_.ShowMessage(message);
+    }
+    holidayMessage_ = std::move(message);
+}
+
+void TMainFormCore::HolidayFilesChanged() {
+    LoadHolidayFiles(true);
+}
+
+void TMainFormCore::EditOwnDaysClicked() {
+    if (holidayFiles_.ownDays.empty()) {
+        view_.ShowMessage("独自の休日のファイルを置くフォルダーがわかりません");
+        return;
+    }
+    if (const std::optional<std::string> problem = PrepareOwnDaysFile(holidayFiles_.ownDays)) {
+        view_.ShowMessage(*problem);
+        return;
+    }
+    view_.OpenTextFile(holidayFiles_.ownDays);
+}
+
+DayCountAnswer TMainFormCore::DayCount(std::string_view input, DayCountMode mode) const {
+    const CivilDate selected = SplitDate(state_.selectedDate);
+    const CivilDate today = SplitDate(clock_());
+    return CountDays(selected, input, mode, today, WindowHolidays(), JapaneseEras(),
+                     [this](CivilDate date) {
+                         return patterns_->Texts(MakeDate(date.year, date.month, date.day));
+                     });
+}
+
+void TMainFormCore::DayCountCopied(const std::string& text) {
+    CopyText(text);
+}
+
+bool TMainFormCore::DayCountAccepted(std::string_view input, DayCountMode mode) {
+    const DayCountAnswer answer = DayCount(input, mode);
+    if (!answer.target) {
+        view_.ShowMessage(answer.problem.empty() ? "日付か日数を入力してください" : answer.problem);
+        return false;
+    }
+    const DateJump jump = DecideDateJump(*answer.target);
+    if (!jump.ok) {
+        view_.ShowMessage(jump.message);
+        return false;
+    }
+    ShowDate(jump.date);
+    return true;
 }
 
 void TMainFormCore::PatternChanged(std::size_t index, std::string_view text) {
@@ -313,6 +387,9 @@ bool TMainFormCore::ShortcutPressed(FormShortcut shortcut, bool focusInPatternEd
             return true;
         case FormShortcut::EnterDate:
             view_.OpenDateEntry(std::string());
+            return true;
+        case FormShortcut::CountDays:
+            view_.OpenDayCount();
             return true;
     }
     return false;

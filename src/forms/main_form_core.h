@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +22,9 @@
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/holiday_files.h"
 #include "calendar/month_grid.h"
+#include "forms/day_count_form.h"
 #include "forms/day_name_option.h"
 #include "forms/form_values.h"
 #include "forms/grid_paint_rules.h"
@@ -46,6 +49,7 @@ enum class FormTimer {
 enum class FormShortcut {
     PasteDate,  // Ctrl+V: the date on the clipboard
     EnterDate,  // Ctrl+G: the entry "日付を入力"
+    CountDays,  // Ctrl+D: the dialog "日数計算" from the selected day
 };
 
 // What the window shows. The core calls these while it handles an action; none of them may
@@ -88,6 +92,14 @@ class MainFormView {
     // A timer that calls TimerFired once after `milliseconds`; starting it again restarts it.
     virtual void StartTimer(FormTimer timer, int milliseconds) = 0;
     virtual void StopTimer(FormTimer timer) = 0;
+
+    // --- holidays, counting and picking; a front end without them keeps these defaults ---
+    // Opens the dialog "日数計算"; it asks the core (DayCount) at every change of its input.
+    virtual void OpenDayCount() {}
+    // Opens the file in the user's own program for it (the desktop's default for text).
+    virtual void OpenTextFile(const std::filesystem::path& /*path*/) {}
+    // Closes the main window, ending the run (pick mode, once a text is copied).
+    virtual void CloseWindow() {}
 };
 
 // Where the window's values are kept between runs.
@@ -161,6 +173,28 @@ class TMainFormCore {
     // rendering.
     void LocaleChanged();
 
+    // --- holidays, counting and picking ---
+    // Where the user's holiday files are; FormCreate reads them. Without this call the window
+    // knows the built-in list alone and reads no file.
+    void UseHolidayFiles(HolidayFilePaths paths);
+    // A holiday file changed on disk: read again, repaint, and say what cannot be read (once
+    // for each new set of problems).
+    void HolidayFilesChanged();
+    // The CONFIG page's "独自の休日を編集": holidays.txt, created with an example when
+    // missing, opened in the user's editor.
+    void EditOwnDaysClicked();
+    // The day count's answer for its input, from the selected day.
+    DayCountAnswer DayCount(std::string_view input, DayCountMode mode) const;
+    // A value of the day count was clicked: copied, as a date text is.
+    void DayCountCopied(const std::string& text);
+    // Enter in the day count: the calendar moves to the answer's date. False (and a message)
+    // when there is none or it is outside the year grid.
+    bool DayCountAccepted(std::string_view input, DayCountMode mode);
+    // `youbi --pick`: the window closes as soon as a text has been copied.
+    void SetPickMode(bool pick) { pickMode_ = pick; }
+    // The files the window's holidays come from.
+    const HolidayFilePaths& HolidayFiles() const { return holidayFiles_; }
+
     // --- what the front end paints and reads out ---
     const MainFormState& State() const { return state_; }
     // The look of a cell as a grid paints it: `selected` is the grid's own current cell,
@@ -205,6 +239,12 @@ class TMainFormCore {
     FormValueSet waiting_;
     bool created_ = false;
     bool reported_ = false;
+    void CopyText(const std::string& text);
+    void LoadHolidayFiles(bool repaint);
+    std::optional<HolidayFilePaths> holidayFilesGiven_;
+    HolidayFilePaths holidayFiles_;
+    std::string holidayMessage_;
+    bool pickMode_ = false;
 };
 
 }  // namespace youbi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class RecordingView final : public MainFormView {
         ++timerStarts;
     }
     void StopTimer(FormTimer timer) override { timers.erase(timer); }
+    void OpenDayCount() override { ++dayCounts; }
+    void OpenTextFile(const std::filesystem::path& path) override { openedFiles.push_back(path); }
+    void CloseWindow() override { ++closes; }
 
     bool TimerRunning(FormTimer timer) const { return timers.count(timer) != 0; }
 
@@ -73,6 +77,9 @@ class RecordingView final : public MainFormView {
     int infoWindows = 0;
     std::map<FormTimer, int> timers;
     int timerStarts = 0;
+    int dayCounts = 0;
+    std::vector<std::filesystem::path> openedFiles;
+    int closes = 0;
 };
 
 class MemoryStore final : public FormValueStore {
