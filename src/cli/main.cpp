@@ -15,6 +15,7 @@
 #include "cli/counting_lines.h"
 #include "cli/dates_from.h"
 #include "cli/holiday_lines.h"
+#include "cli/icu_data.h"
 #include "cli/locale_choice.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
@@ -156,6 +157,10 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<std::string> problem = youbi::MapIcuData()) {
+        std::fprintf(stderr, "youbi-format: %s\n", problem->c_str());
+        return kExitFailure;
+    }
     const std::vector<std::string> given = youbi::ProgramArguments(argc, argv);
     const std::vector<std::string_view> arguments(given.begin(), given.end());
     const youbi::CommandLineResult result = youbi::ReadCommandLine(arguments);
