@@ -14,16 +14,16 @@
 #include <exception>
 #include <vector>
 
+#include "forms/info_form_layout.h"
+#include "forms/info_form_texts.h"
+#include "infowindow/desktop_taskbar.h"
 #include "platform/shell/shell_shortcut.h"
 #include "platform/shell/shell_texts.h"
 #include "platform/system/executable_path.h"
 #include "platform/system/path_rules.h"
 #include "platform/system/system_texts.h"
-#include "widgets/client_title_bar.h"
-#include "infowindow/desktop_taskbar.h"
-#include "infowindow/info_form_layout.h"
-#include "infowindow/info_form_texts.h"
 #include "ui_info_form.h"
+#include "widgets/client_title_bar.h"
 
 namespace youbi {
 

@@ -1,4 +1,4 @@
-#include "infowindow/info_form_layout.h"
+#include "forms/info_form_layout.h"
 
 #include <algorithm>
 

@@ -1,12 +1,23 @@
-#include "infowindow/info_form_texts.h"
+#include "forms/info_form_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace youbi {
 namespace {
+
+// A path in the platform's own syntax: on Windows each "/" becomes a backslash, on drive C.
+std::string Native(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "C:" + path;
+#else
+    return path;
+#endif
+}
 
 struct TitleCase {
     const char* why;
@@ -16,9 +27,7 @@ struct TitleCase {
 
 TEST(ApplicationTitle, IsTheNameCutAtItsFirstDotWithTheRestInLowerCase) {
     const std::vector<TitleCase> cases = {
-#ifdef _WIN32
-        {"the Windows example", R"(C:\Tools\DATES.EXE)", "Dates"},
-#endif
+        {"the Windows example", "/Tools/DATES.EXE", "Dates"},
         {"upper-case name", "/opt/DATES.EXE", "Dates"},
         {"cut at the first dot, not the last", "/opt/My.Tool.exe", "My"},
         {"a name without a dot stays whole", "/usr/bin/youbi", "youbi"},
@@ -29,7 +38,7 @@ TEST(ApplicationTitle, IsTheNameCutAtItsFirstDotWithTheRestInLowerCase) {
         {"a name starting with a dot leaves nothing", "/opt/.hidden", ""},
     };
     for (const TitleCase& row : cases) {
-        EXPECT_EQ(ApplicationTitle(row.executablePath), row.expected) << row.why;
+        EXPECT_EQ(ApplicationTitle(Native(row.executablePath)), row.expected) << row.why;
     }
 }
 

@@ -1,36 +1,45 @@
-#include "infowindow/info_form_texts.h"
+#include "forms/info_form_texts.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
+#include "forms/lower_case.h"
 #include "platform/system/path_rules.h"
+#include "text/code_page.h"
 
 namespace youbi {
 
 namespace {
 
+void AppendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 // Lower-cases character by character with the simple mapping, as the title is made on
 // Windows; a byte that is not UTF-8 is kept.
 std::string LowerCaseAfterFirst(std::string_view text) {
     std::string result;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t index = 0;
     bool first = true;
-    while (index < length) {
-        const std::int32_t start = index;
-        UChar32 code = 0;
-        U8_NEXT(bytes, index, length, code);
-        if (first || code < 0) {
-            result.append(text.substr(start, index - start));
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char character = DecodeUtf8(text.substr(at));
+        if (first || !character.valid) {
+            result.append(text.substr(at, character.size));
         } else {
-            const UChar32 lower = u_tolower(code);
-            std::uint8_t buffer[U8_MAX_LENGTH];
-            std::int32_t size = 0;
-            U8_APPEND_UNSAFE(buffer, size, lower);
-            result.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
+            AppendUtf8(result, SimpleLowerCase(character.code));
         }
         first = false;
+        at += character.size;
     }
     return result;
 }
