@@ -12,6 +12,7 @@
 #include "calendar/date_time.h"
 #include "locale/date_locale.h"
 #include "mainwindow/main_form.h"
+#include "text/integer_text.h"
 #include "widgets/string_grid.h"
 
 namespace {

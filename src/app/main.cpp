@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "app/startup/display_check.h"
+#include "app/startup/era_warm_up.h"
 #include "app/startup/font_config_preload.h"
 #include "app/startup/malloc_arenas.h"
-#include "app/toolkit_teardown.h"
 #include "app/startup/unanswered_bus_guard.h"
+#include "app/toolkit_teardown.h"
 #include "locale/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     youbi::UnansweredBusGuard buses;
     youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();
+    youbi::WarmUpEraTable();
     buses.Apply();
 
     QApplication application(argc, argv);

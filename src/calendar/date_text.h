@@ -13,25 +13,13 @@
 //   of its own, and asks the list only when the text names an era.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "calendar/date_time.h"
+#include "calendar/era_list.h"
 
 namespace youbi {
-
-struct NamedEra {
-    std::string name;     // UTF-8, "令和"
-    std::string initial;  // "R"; empty for an era without a Latin initial
-    int firstYear = 0;    // the Gregorian year of the era's first year (元年)
-};
-
-class EraList {
-  public:
-    virtual ~EraList() = default;
-    virtual std::span<const NamedEra> Eras() const = 0;
-};
 
 enum class DateTextFault {
     NotADate,         // no form of a date

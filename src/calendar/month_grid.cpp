@@ -1,4 +1,5 @@
 #include "calendar/month_grid.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 

@@ -63,8 +63,4 @@ struct DateLocaleTables {
     bool operator==(const DateLocaleTables&) const = default;
 };
 
-// The process-wide tables: loaded from the user's locale at start-up and on every settings
-// change, and written by the main window's English day-name option. UI thread only.
-DateLocaleTables& DateLocale();
-
 }  // namespace youbi

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dateformat/date_pattern.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 

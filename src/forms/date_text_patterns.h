@@ -14,6 +14,7 @@
 #include "calendar/date_time.h"
 #include "dateformat/compiled_pattern.h"
 #include "dateformat/locale_tables.h"
+#include "locale/date_locale.h"
 
 namespace youbi {
 

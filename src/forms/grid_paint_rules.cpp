@@ -7,6 +7,7 @@
 #include "forms/month_captions.h"
 #include "forms/window_holidays.h"
 #include "forms/year_cells.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "calendar/date_time.h"
 #include "locale/platform_locale_source.h"
 #include "locale/user_locale.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 namespace {
@@ -200,20 +200,17 @@ DateLocaleTables LoadDateLocaleFrom(const LocaleItemSource& source) {
     return tables;
 }
 
+DateLocaleTables& DateLocale() {
+    static DateLocaleTables tables;
+    return tables;
+}
+
 DateLocaleTables LoadDateLocaleFor(std::string_view localeName) {
     return LoadDateLocaleFrom(*OpenLocaleSource(localeName));
 }
 
 void LoadDateLocale() {
     DateLocale() = LoadDateLocaleFor(UserLocaleName());
-    // The window's default patterns write eras. Its start loads the tables while fontconfig
-    // starts on a helper thread; the era table read now costs nothing on the way to the
-    // first frame, where a read on the first question would add about 0.6 million
-    // instructions.
-    if (const auto& era = DateLocale().Era) {
-        int year = 0;
-        era->EraYear(2000, 1, 1, year);
-    }
 }
 
 }  // namespace youbi

@@ -5,10 +5,14 @@
 
 #include <string_view>
 
-#include "locale/internal/locale_items.h"
 #include "dateformat/locale_tables.h"
+#include "locale/internal/locale_items.h"
 
 namespace youbi {
+
+// The process-wide tables: loaded from the user's locale at start-up and on every settings
+// change, and written by the main window's English day-name option. UI thread only.
+DateLocaleTables& DateLocale();
 
 // Fills DateLocale() from the user's locale (UserLocaleName()). Replaces every table,
 // ShortWeekdayNames included, and reads the era table at once.

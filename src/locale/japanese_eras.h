@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "calendar/date_text.h"
+#include "calendar/era_list.h"
 
 namespace youbi {
 

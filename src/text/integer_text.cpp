@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/date_time.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 

@@ -9,6 +9,7 @@
 #include "calendar/date_time.h"
 #include "calendar/month_grid.h"
 #include "support/fake_grid.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 namespace {

@@ -13,6 +13,7 @@
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
 #include "text/code_page.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 namespace {

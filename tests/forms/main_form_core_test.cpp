@@ -12,6 +12,7 @@
 #include "forms/support/japanese_locale.h"
 #include "forms/support/recording_view.h"
 #include "forms/year_cells.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 namespace {

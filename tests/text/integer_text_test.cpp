@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date_time.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 namespace {

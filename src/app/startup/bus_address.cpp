@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "calendar/date_time.h"
+#include "text/integer_text.h"
 
 namespace youbi {
 

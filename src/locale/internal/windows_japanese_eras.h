@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/date_text.h"
+#include "calendar/era_list.h"
 #include "locale/internal/era_table.h"
 
 namespace youbi {
