@@ -22,9 +22,12 @@ TInfoFormCore::TInfoFormCore(InfoFormView& view, InfoFormSystem system)
 
 void TInfoFormCore::FormCreate() {
     const std::string& exePath = system_.executablePath;
+    // The caption and the version label each read the version, as the window always did.
     std::string versionText;
     system_.getFileVersionText(exePath, versionText);
     texts_.caption = InfoFormCaption(ApplicationTitle(exePath), versionText, kComponentName);
+    versionText.clear();
+    system_.getFileVersionText(exePath, versionText);
     texts_.exeName = FileNamePart(exePath);
     std::string osDescription;
     system_.getOSDescription(osDescription);

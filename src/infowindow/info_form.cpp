@@ -51,14 +51,6 @@ PixelRect ToPixelRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// The path as the system gives it; every action on it reports an error when it is unknown,
-// rather than acting on an empty path.
-void RequireProgramPath(const std::string& executablePath) {
-    if (executablePath.empty()) {
-        throw ShellError(ShellMessageText(ShellMessage::ProgramPathUnknown));
-    }
-}
-
 }  // namespace
 
 InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
@@ -86,6 +78,38 @@ InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
     };
     return environment;
 }
+
+namespace {
+
+InfoFormSystem SystemOf(const InfoFormEnvironment& environment) {
+    InfoFormSystem system;
+    system.executablePath = environment.executablePath;
+    system.homePageUrl = environment.homePageUrl;
+    system.mailAddress = environment.mailAddress;
+    system.comment = environment.comment;
+    system.getOSDescription = environment.getOSDescription;
+    system.getMemoryTexts = environment.getMemoryTexts;
+    system.getFileVersionText = environment.getFileVersionText;
+    system.getSpecialFolder = environment.getSpecialFolder;
+    system.programPathUnknownMessage = ShellMessageText(ShellMessage::ProgramPathUnknown);
+    return system;
+}
+
+InfoKey KeyOf(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Tab:
+            return InfoKey::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return InfoKey::Enter;
+        case Qt::Key_Space:
+            return InfoKey::Space;
+        default:
+            return InfoKey::Other;
+    }
+}
+
+}  // namespace
 
 TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -120,23 +144,21 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     PnlBack->setAutoFillBackground(true);
     ApplyFonts();
 
-    const auto launch = [this](QObject* sender) { LblLaunchOnStartupClick(sender); };
-    const auto open = [this](QObject* sender) { LblOpenStartupClick(sender); };
-    FClickHandlers = {
-        {LblExeName, [this](QObject*) { LblExeNameClick(); }},
-        {lblURL, [this](QObject*) { lblURLClick(); }},
-        {lblMail, [this](QObject*) { lblMailClick(); }},
-        {LblLaunchOnStartup, launch},
-        {LblLaunchOnDesktop, launch},
-        {LblLaunchOnSendTo, launch},
-        {LblOpenStartup, open},
-        {LblOpenFolderIn, open},
-        {LblOpenSendTo, open},
+    FLinks = {
+        {LblExeName, InfoLink::LblExeName},
+        {LblLaunchOnDesktop, InfoLink::LblLaunchOnDesktop},
+        {LblOpenFolderIn, InfoLink::LblOpenFolderIn},
+        {lblURL, InfoLink::lblURL},
+        {lblMail, InfoLink::lblMail},
+        {LblLaunchOnStartup, InfoLink::LblLaunchOnStartup},
+        {LblOpenStartup, InfoLink::LblOpenStartup},
+        {LblLaunchOnSendTo, InfoLink::LblLaunchOnSendTo},
+        {LblOpenSendTo, InfoLink::LblOpenSendTo},
     };
-    FKeyboardLinks = {LblExeName, LblLaunchOnDesktop, LblOpenFolderIn, lblURL, lblMail};
-    for (QLabel* link : FKeyboardLinks) {
-        link->setFocusPolicy(Qt::TabFocus);
-        link->setStyleSheet(
+    for (InfoLink link : kKeyboardLinks) {
+        QLabel* const label = LabelOf(link);
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setStyleSheet(
             QStringLiteral("QLabel:focus { background-color: palette(highlight); color: "
                            "palette(highlighted-text); }"));
     }
@@ -149,7 +171,17 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
         child->installEventFilter(this);
     }
 
-    FormCreate();
+    FCore =
+        std::make_unique<TInfoFormCore>(static_cast<InfoFormView&>(*this), SystemOf(FEnvironment));
+    FCore->FormCreate();
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        AppIcon->setPixmap(icon.pixmap(kIconSize, kIconSize));
+    }
+    // The window is placed while it still has its design size; auto-size then keeps the
+    // top-left corner where it is.
+    CenterOnWorkArea();
+    AutoSize();
     if (UsesOwnTitleBar()) {
         AttachOwnTitleBar(this);
     }
@@ -172,30 +204,41 @@ void TInfoForm::ApplyFonts() {
     }
 }
 
-void TInfoForm::FormCreate() {
-    UpdateCaption();
-    const std::string& exePath = FEnvironment.executablePath;
-    LblExeName->setText(QString::fromStdString(FileNamePart(exePath)));
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull()) {
-        AppIcon->setPixmap(icon.pixmap(kIconSize, kIconSize));
+void TInfoForm::SetTexts(const InfoFormTexts& texts) {
+    setWindowTitle(QString::fromStdString(texts.caption));
+    LblExeName->setText(QString::fromStdString(texts.exeName));
+    LblOsVersion->setText(QString::fromStdString(texts.osVersion));
+    LblMemPhys->setText(QString::fromStdString(texts.memPhys));
+    LblExeVersion->setText(QString::fromStdString(texts.exeVersion));
+    lblComment->setText(QString::fromStdString(texts.comment));
+    lblURL->setText(QString::fromStdString(texts.url));
+    lblMail->setText(QString::fromStdString(texts.mail));
+}
+
+void TInfoForm::FocusLink(InfoLink link) {
+    LabelOf(link)->setFocus(Qt::TabFocusReason);
+}
+
+void TInfoForm::Close() {
+    reject();
+}
+
+void TInfoForm::RunShellAction(const ShellAction& action) {
+    switch (action.kind) {
+        case ShellAction::Kind::Open:
+            ShellOpen(*FEnvironment.shell, action.target, std::string());
+            return;
+        case ShellAction::Kind::ShowProperties:
+            ShowFileProperties(*FEnvironment.shell, action.target);
+            return;
+        case ShellAction::Kind::CreateShortcut:
+            CreateShortcut(action.target, action.folder, action.linkName);
+            return;
     }
-    std::string osDescription;
-    FEnvironment.getOSDescription(osDescription);
-    LblOsVersion->setText(QString::fromStdString(OsVersionText(osDescription)));
-    std::string memoryLine;
-    FEnvironment.getMemoryTexts(memoryLine);
-    LblMemPhys->setText(QString::fromStdString(memoryLine));
-    std::string versionText;
-    FEnvironment.getFileVersionText(exePath, versionText);
-    LblExeVersion->setText(QString::fromStdString(VersionLabelText(versionText)));
-    lblComment->setText(QString::fromStdString(FEnvironment.comment));
-    lblURL->setText(QString::fromStdString(FEnvironment.homePageUrl));
-    lblMail->setText(QString::fromStdString(FEnvironment.mailAddress));
-    // The window is placed while it still has its design size; auto-size then keeps the
-    // top-left corner where it is.
-    CenterOnWorkArea();
-    AutoSize();
+}
+
+void TInfoForm::ShowMessage(const std::string& text) {
+    FEnvironment.showError(this, text);
 }
 
 void TInfoForm::AutoSize() {
@@ -219,13 +262,6 @@ void TInfoForm::AutoSize() {
     setFixedSize(panel.width, panel.height);
 }
 
-void TInfoForm::UpdateCaption() {
-    std::string versionText;
-    FEnvironment.getFileVersionText(FEnvironment.executablePath, versionText);
-    setWindowTitle(QString::fromStdString(InfoFormCaption(
-        ApplicationTitle(FEnvironment.executablePath), versionText, objectName().toStdString())));
-}
-
 void TInfoForm::CenterOnWorkArea() {
     QScreen* screen = FMainWindow ? FMainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
@@ -238,22 +274,38 @@ void TInfoForm::CenterOnWorkArea() {
     move(place.x, place.y);
 }
 
-void TInfoForm::FormKeyDown() {
-    reject();
+std::optional<InfoLink> TInfoForm::LinkOf(const QObject* object) const {
+    for (const auto& [label, link] : FLinks) {
+        if (label == object) {
+            return link;
+        }
+    }
+    return std::nullopt;
+}
+
+QLabel* TInfoForm::LabelOf(InfoLink link) const {
+    for (const auto& [label, which] : FLinks) {
+        if (which == link) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (!LinkKey(*static_cast<QKeyEvent*>(event))) {
-                FormKeyDown();
-            }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            FCore->KeyPressed(KeyOf(*key), modifiers != Qt::NoModifier, key->isAutoRepeat(),
+                              LinkOf(QApplication::focusWidget()));
             return true;
+        }
         case QEvent::MouseButtonPress: {
             // A label ignores the press, which would pass it on to the panel; taking it here
             // makes the label the receiver of the release.
             auto* label = qobject_cast<QLabel*>(watched);
-            const bool clickable = label != nullptr && HandlerOf(label) != nullptr;
+            const bool clickable = label != nullptr && LinkOf(label).has_value();
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 FPressedLabel = clickable ? label : nullptr;
             }
@@ -268,7 +320,9 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() == Qt::LeftButton && label != nullptr && label == FPressedLabel &&
                 label->rect().contains(mouse->position().toPoint())) {
                 FPressedLabel = nullptr;
-                Click(label);
+                if (const std::optional<InfoLink> link = LinkOf(label)) {
+                    FCore->LinkClicked(*link);
+                }
                 return true;
             }
             break;
@@ -277,107 +331,6 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-bool TInfoForm::LinkKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier) {
-        return false;
-    }
-    const auto focused =
-        std::find(FKeyboardLinks.begin(), FKeyboardLinks.end(), QApplication::focusWidget());
-    switch (key.key()) {
-        case Qt::Key_Tab: {
-            // A lone Shift closes the window, so Tab alone walks round all the links.
-            auto next = focused == FKeyboardLinks.end() ? FKeyboardLinks.begin() : focused + 1;
-            if (next == FKeyboardLinks.end()) {
-                next = FKeyboardLinks.begin();
-            }
-            (*next)->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (focused == FKeyboardLinks.end()) {
-                return false;
-            }
-            if (!key.isAutoRepeat()) {
-                Click(*focused);
-            }
-            return true;
-        default:
-            return false;
-    }
-}
-
-const std::function<void(QObject*)>* TInfoForm::HandlerOf(const QLabel* label) const {
-    for (const auto& [owner, handler] : FClickHandlers) {
-        if (owner == label) {
-            return &handler;
-        }
-    }
-    return nullptr;
-}
-
-void TInfoForm::Click(QLabel* label) {
-    const std::function<void(QObject*)>* handler = HandlerOf(label);
-    if (handler == nullptr) {
-        return;
-    }
-    try {
-        (*handler)(label);
-    } catch (const std::exception& error) {
-        FEnvironment.showError(this, error.what());
-    }
-}
-
-void TInfoForm::lblURLClick() {
-    ShellOpen(*FEnvironment.shell, lblURL->text().toStdString(), std::string());
-}
-
-void TInfoForm::lblMailClick() {
-    const std::string address =
-        MailLink(lblMail->text().toStdString(), FileNamePart(FEnvironment.executablePath));
-    ShellOpen(*FEnvironment.shell, address, std::string());
-}
-
-void TInfoForm::LblExeNameClick() {
-    RequireProgramPath(FEnvironment.executablePath);
-    ShowFileProperties(*FEnvironment.shell, FEnvironment.executablePath);
-}
-
-void TInfoForm::LblLaunchOnStartupClick(QObject* Sender) {
-    SpecialFolder folderId;
-    if (Sender == LblLaunchOnStartup) {
-        folderId = SpecialFolder::Startup;
-    } else if (Sender == LblLaunchOnDesktop) {
-        folderId = SpecialFolder::Desktop;
-    } else if (Sender == LblLaunchOnSendTo) {
-        folderId = SpecialFolder::SendTo;
-    } else {
-        return;
-    }
-    const std::string& target = FEnvironment.executablePath;
-    RequireProgramPath(target);
-    std::string folder;
-    FEnvironment.getSpecialFolder(folderId, folder);
-    CreateShortcut(target, folder, BaseName(target));
-}
-
-void TInfoForm::LblOpenStartupClick(QObject* Sender) {
-    std::string folder;
-    if (Sender == LblOpenStartup) {
-        FEnvironment.getSpecialFolder(SpecialFolder::Startup, folder);
-    } else if (Sender == LblOpenFolderIn) {
-        RequireProgramPath(FEnvironment.executablePath);
-        folder = DirectoryPart(FEnvironment.executablePath);
-    } else if (Sender == LblOpenSendTo) {
-        FEnvironment.getSpecialFolder(SpecialFolder::SendTo, folder);
-    } else {
-        return;
-    }
-    ShellOpen(*FEnvironment.shell, folder, std::string());
 }
 
 void ShowInfoWindow(QWidget* mainWindow) {

@@ -7,14 +7,15 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "forms/info_form_core.h"
 #include "platform/shell/path_special_folders.h"
 #include "platform/shell/shell.h"
 
-class QKeyEvent;
 class QLabel;
 
 namespace Ui {
@@ -43,7 +44,7 @@ struct InfoFormEnvironment {
 // shell, and a message box for errors.
 InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow);
 
-class TInfoForm : public QDialog {
+class TInfoForm : public QDialog, private InfoFormView {
     Q_OBJECT
 
   public:
@@ -68,40 +69,30 @@ class TInfoForm : public QDialog {
     QLabel* LblLaunchOnSendTo = nullptr;
     QLabel* LblOpenSendTo = nullptr;
 
-    // The label handlers. The shared ones tell their labels apart by `Sender`; any other
-    // sender does nothing.
-    void lblURLClick();
-    void lblMailClick();
-    void LblExeNameClick();
-    void LblLaunchOnStartupClick(QObject* Sender);
-    void LblOpenStartupClick(QObject* Sender);
-
-    void UpdateCaption();
-    void CenterOnWorkArea();
-
   protected:
-    // Every key that reaches the window or one of its controls closes it, and a label's
-    // click runs its handler; labels and the focus see nothing of either. The keyboard's way
-    // to the links is the one exception: Tab moves the focus to the next link, and Enter or
-    // Space on a focused link runs it as a click would.
+    // Every key that reaches the window or one of its controls goes to the core, which
+    // walks, runs or closes; a label's click runs its link. Labels and the focus see nothing
+    // of either.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FormCreate();
-    void FormKeyDown();
+    // InfoFormView
+    void SetTexts(const InfoFormTexts& texts) override;
+    void FocusLink(InfoLink link) override;
+    void Close() override;
+    void RunShellAction(const ShellAction& action) override;
+    void ShowMessage(const std::string& text) override;
+
     void ApplyFonts();
     void AutoSize();
-    // Runs a label's handler; an error it raises is shown and the window stays open.
-    void Click(QLabel* label);
-    // True when the key was Tab or the activation of a focused link, and was handled.
-    bool LinkKey(const QKeyEvent& key);
-    const std::function<void(QObject*)>* HandlerOf(const QLabel* label) const;
+    void CenterOnWorkArea();
+    std::optional<InfoLink> LinkOf(const QObject* object) const;
+    QLabel* LabelOf(InfoLink link) const;
 
     std::unique_ptr<Ui::InfoForm> FUi;
-    std::vector<std::pair<QLabel*, std::function<void(QObject*)>>> FClickHandlers;
-    // The visible links in the order Tab walks them: top to bottom.
-    std::vector<QLabel*> FKeyboardLinks;
+    std::vector<std::pair<QLabel*, InfoLink>> FLinks;
     InfoFormEnvironment FEnvironment;
+    std::unique_ptr<TInfoFormCore> FCore;
     QPointer<QWidget> FMainWindow;
     QPointer<QLabel> FPressedLabel;
 };

@@ -51,7 +51,7 @@ class InfoFormTest : public ::testing::Test {
     InfoFormEnvironment Environment() {
         InfoFormEnvironment environment;
         environment.executablePath = programFolder + "/" + exeName;
-        environment.homePageUrl = "https://youbi.example.org/";
+        environment.homePageUrl = homePage;
         environment.mailAddress = "youbi@example.org";
         environment.comment = "Copyright (C) youbi developers";
         environment.getOSDescription = [this](std::string& text) { text = osDescription; };
@@ -98,6 +98,7 @@ class InfoFormTest : public ::testing::Test {
     QTemporaryDir root;
     std::string programFolder;
     std::string exeName = "youbi";
+    std::string homePage = "https://youbi.example.org/";
     std::string desktopFolder;
     std::string autostartFolder;
     std::string osDescription = "Microsoft Windows XP Professional";
@@ -365,8 +366,9 @@ TEST_F(InfoFormTest, AnyKeyClosesTheWindowWhereverItArrives) {
 }
 
 TEST_F(InfoFormTest, HomePageLinkOpensTheAddressOfItsCaption) {
+    homePage = "https://other.example.org/page";
     auto form = ShownForm();
-    form->lblURL->setText("https://other.example.org/page");
+    EXPECT_EQ(form->lblURL->text(), "https://other.example.org/page");
     QTest::mouseClick(form->lblURL, Qt::LeftButton);
     ASSERT_EQ(shell->opened.size(), 1u);
     EXPECT_EQ(shell->opened[0], (ShellOpenRequest{"https://other.example.org/page", "",
@@ -444,11 +446,13 @@ TEST_F(InfoFormTest, AnUnknownProgramPathMakesEveryActionOnItAnError) {
     auto form = std::make_unique<TInfoForm>(nullptr, std::move(environment));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_THROW(form->LblExeNameClick(), ShellError);
-    EXPECT_THROW(form->LblOpenStartupClick(form->LblOpenFolderIn), ShellError);
-    EXPECT_THROW(form->LblLaunchOnStartupClick(form->LblLaunchOnDesktop), ShellError);
-    QTest::mouseClick(form->LblLaunchOnDesktop, Qt::LeftButton);
-    ASSERT_EQ(errors.size(), 1u) << "a click shows the error";
+    // The file's name is empty, so its label offers nothing to click.
+    for (QLabel* link : {form->LblOpenFolderIn, form->LblLaunchOnDesktop}) {
+        QTest::mouseClick(link, Qt::LeftButton);
+        // Far enough apart that the next press is no double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    ASSERT_EQ(errors.size(), 2u) << "each click shows the error";
     EXPECT_FALSE(errors[0].empty());
     EXPECT_TRUE(shell->opened.empty());
     EXPECT_TRUE(shell->properties.empty());
@@ -515,27 +519,6 @@ TEST_F(InfoFormTest, DefaultEnvironmentFindsAProgramWhosePathIsNotUtf8) {
     // QTemporaryDir cannot remove a name that is not UTF-8.
     ::unlink(copy.c_str());
     ::rmdir(folder.c_str());
-}
-
-TEST_F(InfoFormTest, SharedHandlersTellTheirLabelsApartBySender) {
-    auto form = MakeForm();
-    form->LblLaunchOnStartupClick(form->LblLaunchOnStartup);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(autostartFolder + "youbi.desktop")));
-    EXPECT_THROW(form->LblLaunchOnStartupClick(form->LblLaunchOnSendTo), std::exception)
-        << "there is no SendTo folder to write into";
-
-    form->LblOpenStartupClick(form->LblOpenStartup);
-    form->LblOpenStartupClick(form->LblOpenSendTo);
-    form->LblOpenStartupClick(form->LblOpenFolderIn);
-    ASSERT_EQ(shell->opened.size(), 2u) << "SendTo has no folder to open";
-    EXPECT_EQ(shell->opened[0].target, autostartFolder);
-    EXPECT_EQ(shell->opened[1].target, programFolder + "/");
-
-    form->LblOpenStartupClick(form->lblURL);
-    form->LblLaunchOnStartupClick(form->LblOpenFolderIn);
-    form->LblOpenStartupClick(nullptr);
-    EXPECT_EQ(shell->opened.size(), 2u) << "a sender that is not one of the three does nothing";
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(desktopFolder + "youbi.desktop")));
 }
 
 }  // namespace
