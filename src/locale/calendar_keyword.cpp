@@ -1,6 +1,6 @@
 #include "locale/internal/calendar_keyword.h"
 
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 
 namespace youbi {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dateformat/locale_tables.h"
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 
 namespace youbi {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 
 namespace youbi {
 

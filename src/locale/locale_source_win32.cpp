@@ -1,7 +1,7 @@
 // The locale items are LCTYPE values already (locale_items.h), so each one is asked of
 // GetLocaleInfoEx as it is. This header comes before <windows.h>, whose macros share the
 // items' names.
-#include "locale/internal/locale_source_win32.h"
+#include "locale/locale_source_win32.h"
 
 #include <windows.h>
 

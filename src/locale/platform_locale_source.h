@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 #ifdef _WIN32
-#include "locale/internal/locale_source_win32.h"
+#include "locale/locale_source_win32.h"
 #else
 #include "locale/locale_source_icu.h"
 #endif

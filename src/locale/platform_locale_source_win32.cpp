@@ -1,4 +1,4 @@
-#include "locale/internal/locale_source_win32.h"
+#include "locale/locale_source_win32.h"
 #include "locale/platform_locale_source.h"
 
 namespace youbi {

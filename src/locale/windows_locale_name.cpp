@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "locale/internal/calendar_keyword.h"
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 #include "locale/internal/posix_locale_name.h"
 
 namespace youbi {

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "widgets/internal/accel_label_accessible.h"
+#include "widgets/accel_label_accessible.h"
 
 namespace youbi {
 

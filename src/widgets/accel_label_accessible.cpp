@@ -1,4 +1,4 @@
-#include "widgets/internal/accel_label_accessible.h"
+#include "widgets/accel_label_accessible.h"
 
 #include <QAccessibleWidget>
 

@@ -14,7 +14,7 @@
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
 #include "locale/english_day_names.h"
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 #include "locale/locale_source_icu.h"
 #include "dateformat/support/default_pattern_texts.h"
 #include "support/scoped_environment.h"

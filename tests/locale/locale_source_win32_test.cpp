@@ -1,6 +1,6 @@
 // The Windows locale API as the system answers it. Under Wine the suite's prefix holds the
 // Japanese eras key as Windows ships it; Wine's own calendar data lists only the newest era.
-#include "locale/internal/locale_source_win32.h"
+#include "locale/locale_source_win32.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "locale/internal/locale_items.h"
+#include "locale/locale_items.h"
 #include "locale/windows_locale_name.h"
 
 namespace youbi {

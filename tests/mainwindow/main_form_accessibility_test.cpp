@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 
-#include "widgets/internal/accel_label_accessible.h"
+#include "widgets/accel_label_accessible.h"
 #include "support/form_harness.h"
 
 namespace youbi {
