@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
@@ -24,6 +23,7 @@
 #include "platform/system/system_texts.h"
 #include "ui_info_form.h"
 #include "widgets/client_title_bar.h"
+#include "widgets/error_box.h"
 
 namespace youbi {
 
@@ -73,8 +73,7 @@ InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
         title = "youbi";
     }
     environment.showError = [title](QWidget* parent, const std::string& message) {
-        QMessageBox::critical(parent, QString::fromStdString(title),
-                              QString::fromStdString(message));
+        ShowErrorBox(parent, QString::fromStdString(message), QString::fromStdString(title));
     };
     return environment;
 }

@@ -24,7 +24,7 @@
 #include "widgets/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/date_entry.h"
-#include "mainwindow/error_box.h"
+#include "widgets/error_box.h"
 #include "widgets/page_control_style.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/setting_values.h"

@@ -144,6 +144,7 @@ TEST_F(MainWindowStandIn, WindowShowsTheRunningProgramsNameAndItsVersionLabel) {
     ShowInfoWindow(&main);
 }
 
+// The message may name a path, which is outside text: it is shown as plain text.
 TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
     QWidget owner;
     owner.show();
@@ -152,7 +153,8 @@ TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
-        EXPECT_EQ(box->text(), QString::fromUtf8("デスクトップに書けません"));
+        EXPECT_EQ(box->text(), QString::fromUtf8("<i>デスクトップ</i>に書けません"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->windowTitle(), "info_form_modal_test");
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         box->accept();
@@ -165,7 +167,7 @@ TEST(DefaultErrorBox, ShowsTheMessageUnderTheProgramsTitleAndWaitsForTheUser) {
         }
     });
     fallback.start(20000);
-    DefaultInfoFormEnvironment(&owner).showError(&owner, "デスクトップに書けません");
+    DefaultInfoFormEnvironment(&owner).showError(&owner, "<i>デスクトップ</i>に書けません");
     EXPECT_TRUE(seen);
 }
 

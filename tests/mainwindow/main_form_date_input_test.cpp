@@ -54,13 +54,16 @@ WindowState StateOf(const FormHarness& harness) {
 
 // Runs `action`, which opens a modal message box, and returns the box's text ("" when none
 // came) after closing it.
-QString MessageOf(const std::function<void()>& action) {
+QString MessageOf(const std::function<void()>& action, Qt::TextFormat* format = nullptr) {
     QString text;
     QTimer poll;
     // The box comes whenever the action gets to it; until then, look again.
-    QObject::connect(&poll, &QTimer::timeout, [&text, &poll] {
+    QObject::connect(&poll, &QTimer::timeout, [&text, &poll, format] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
+            if (format != nullptr) {
+                *format = box->textFormat();
+            }
             poll.stop();
             box->accept();
         }
@@ -187,6 +190,18 @@ TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
                   row.message);
         EXPECT_TRUE(StateOf(*harness) == before);
     }
+}
+
+// A pasted text comes back in the message as the text it is: its tags do nothing and the
+// picture it names is never loaded.
+TEST_F(DateInput, APastedTextWithMarkupIsShownAsPlainText) {
+    Qt::TextFormat format = Qt::AutoText;
+    const QString message = MessageOf(
+        [&] { Paste(QStringLiteral("2024/5/6(<b>bold</b><img src='/nonexistent.png'>)")); },
+        &format);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(message.contains(QStringLiteral("<b>bold</b><img src='/nonexistent.png'>")))
+        << message.toStdString();
 }
 
 TEST_F(DateInput, CtrlVInAPatternEditPastesIntoTheEdit) {

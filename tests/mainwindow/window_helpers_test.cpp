@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "mainwindow/error_box.h"
+#include "widgets/error_box.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/window_placement.h"
 

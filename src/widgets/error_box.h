@@ -12,7 +12,8 @@ namespace youbi {
 // character after the first in lower case.
 QString ApplicationTitleFromPath(const QString& executablePath);
 
-// Modal; returns when the user has closed the box.
-void ShowErrorBox(QWidget* owner, const QString& message);
+// Modal; returns when the user has closed the box. The title is the running program's title
+// unless one is given.
+void ShowErrorBox(QWidget* owner, const QString& message, const QString& title = QString());
 
 }  // namespace youbi

@@ -1,4 +1,4 @@
-#include "mainwindow/error_box.h"
+#include "widgets/error_box.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,11 +19,15 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
     return name;
 }
 
-void ShowErrorBox(QWidget* owner, const QString& message) {
+void ShowErrorBox(QWidget* owner, const QString& message, const QString& title) {
     QMessageBox box(QMessageBox::Critical,
-                    ApplicationTitleFromPath(QString::fromStdString(RunningExecutablePath())),
+                    title.isEmpty()
+                        ? ApplicationTitleFromPath(QString::fromStdString(RunningExecutablePath()))
+                        : title,
                     message, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // The message may hold pasted text or a path: a tag in it is text, never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
