@@ -13,6 +13,8 @@ packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
     wine wine64 locales
     cmake ninja-build
+    # The icon, rendered from the SVG; the installer, the zip and the manual as text.
+    librsvg2-bin icoutils nsis zip groff-base binutils
 )
 
 as_root() {

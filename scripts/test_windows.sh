@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Windows configuration with mingw-w64 and runs its tests under Wine, in a fresh
+# Builds the Windows configuration with mingw-w64 and its installer and zip
+# (scripts/package_windows.sh), and runs its tests under Wine, in a fresh
 # Wine prefix of its own in a temporary folder that is removed afterwards. Wine needs no
 # display here. If Wine cannot start, the suite fails with Wine's own message.
 #   scripts/test_windows.sh [BUILD_DIR [ctest arguments...]]
@@ -12,6 +13,8 @@ shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 "$here/setup_windows.sh" "$build"
+# The installer and the zip, which the package tests install, read and uninstall.
+"$here/package_windows.sh" "$build"
 
 wine=/usr/lib/wine/wine64
 command -v wine64 >/dev/null 2>&1 && wine="$(command -v wine64)"
