@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "locale/internal/icu_locale_data.h"
+#include "locale/internal/locale_data_icu.h"
 
 namespace youbi {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "locale/internal/era_calendar_icu.h"
-#include "locale/internal/icu_locale_data.h"
+#include "locale/internal/locale_data_icu.h"
 
 namespace youbi {
 namespace {

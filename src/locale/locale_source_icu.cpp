@@ -12,7 +12,7 @@
 #include "locale/internal/calendar_keyword.h"
 #include "locale/internal/era_calendar_icu.h"
 #include "locale/internal/icu_date_pattern.h"
-#include "locale/internal/icu_locale_data.h"
+#include "locale/internal/locale_data_icu.h"
 #include "locale/internal/posix_locale_name.h"
 #include "text/integer_text.h"
 

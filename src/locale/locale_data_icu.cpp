@@ -1,4 +1,4 @@
-#include "locale/internal/icu_locale_data.h"
+#include "locale/internal/locale_data_icu.h"
 
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
