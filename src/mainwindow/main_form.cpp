@@ -212,7 +212,7 @@ void TMainForm::WireControls() {
     };
     for (const auto& [box, check] : checks) {
         connect(box, &QCheckBox::toggled, this,
-                [this, check](bool checked) { FCore->CheckToggled(check, checked); });
+                [this, check = check](bool checked) { FCore->CheckToggled(check, checked); });
     }
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { FCore->VersionClicked(); });
     const auto inPatternEdit = [this] {
