@@ -51,7 +51,8 @@ inline constexpr std::size_t kMaxDateTextBytes = 128;
 bool ParseDateText(std::string_view text, const EraList& eras, CivilDate& out,
                    DateTextProblem& problem);
 
-// The problem as one line for the window, in Japanese ("2024/5/6 は月曜日です").
+// The problem as one line for the window, in Japanese ("2024/5/6 は月曜日です"); what the
+// user wrote has its controls written out, as youbi-format's messages quote it.
 std::string JapaneseProblemText(const DateTextProblem& problem);
 
 }  // namespace youbi

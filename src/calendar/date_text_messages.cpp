@@ -1,8 +1,9 @@
 // What the window says when a date text cannot be read.
 #include <string>
 
-#include "calendar/date_time.h"
 #include "calendar/date_text.h"
+#include "calendar/date_time.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {
@@ -22,7 +23,9 @@ int LengthOfMonth(const DateTextProblem& problem) {
 }  // namespace
 
 std::string JapaneseProblemText(const DateTextProblem& problem) {
-    const std::string& written = problem.written;
+    // What the user wrote is outside text: its controls are written out, so that none can
+    // reverse the message or break its line.
+    const std::string written = EscapeForMessage(problem.written);
     switch (problem.fault) {
         case DateTextFault::NotADate:
             return "日付として読めません（2024/5/6、令和6年5月6日 のように書いてください）";

@@ -4,7 +4,7 @@
 
 #include "cli/cli_date_time.h"
 #include "cli/date_problem_text.h"
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 #include "cli/option_values.h"
 
 namespace youbi {

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/date_problem_text.h"
 
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {

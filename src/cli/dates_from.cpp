@@ -12,7 +12,7 @@
 #include "cli/bulk_line.h"
 #include "cli/line_reader.h"
 #include "cli/locale_choice.h"
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 #include "cli/output_buffer.h"
 #include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"

@@ -1,6 +1,6 @@
 #include "cli/locale_choice.h"
 
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 #include "cli/option_values.h"
 #include "locale/date_locale.h"
 

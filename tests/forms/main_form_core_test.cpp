@@ -427,6 +427,26 @@ TEST_F(DateInput, AnythingElseSaysWhyAndChangesNothing) {
     }
 }
 
+// What the user pasted comes back in the message with its controls written out, so that a
+// bidirectional override cannot turn the message round nor a line break split it.
+TEST_F(DateInput, OutsideTextInAMessageHasItsControlsWrittenOut) {
+    struct Row {
+        const char* pasted;
+        const char* message;
+    };
+    for (const Row& row : {
+             Row{"2024/5/6(\u202E月)", "「\\u{202e}月」は曜日として読めません"},
+             Row{"2024/5/6(月\u2028)", "「月\\u{2028}」は曜日として読めません"},
+             Row{"2024年\r5月6日(火)", "2024年\\r5月6日 は月曜日です"},
+         }) {
+        SCOPED_TRACE(row.pasted);
+        window->view.messages.clear();
+        Paste(row.pasted);
+        ASSERT_EQ(window->view.messages.size(), 1u);
+        EXPECT_EQ(window->view.messages[0], row.message);
+    }
+}
+
 TEST_F(DateInput, CtrlVInAPatternEditIsTheEditsOwn) {
     window->view.clipboard = "2024/6/3";
     EXPECT_FALSE(window->core.ShortcutPressed(FormShortcut::PasteDate, true));

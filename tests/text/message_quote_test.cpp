@@ -1,4 +1,4 @@
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,12 @@ TEST(QuoteForMessage, LongValuesAreCutWithAnEllipsis) {
     const std::string almost(kQuotedValueLimit - 2, 'a');
     EXPECT_EQ(QuoteForMessage(almost + "\x1b"), "\"" + almost + "…\"");
     EXPECT_EQ(QuoteForMessage(almost + "\n"), "\"" + almost + "\\n\"");
+}
+
+TEST(EscapeForMessage, IsWhatTheQuotesHoldWithoutThem) {
+    EXPECT_EQ(EscapeForMessage("2024/5/6(\u202E月)"), "2024/5/6(\\u{202e}月)");
+    EXPECT_EQ(EscapeForMessage("令和6年"), "令和6年") << "ordinary text stays as it is";
+    EXPECT_EQ(EscapeForMessage(std::string(100, 'x')), std::string(kQuotedValueLimit, 'x') + "…");
 }
 
 }  // namespace

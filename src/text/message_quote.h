@@ -24,4 +24,8 @@ inline constexpr std::size_t kQuotedValueLimit = 60;
 // whole character or escape that fits, and "…" follows it inside the quotes.
 std::string QuoteForMessage(std::string_view value);
 
+// What QuoteForMessage puts between its quotes, for a message that sets the value apart in a
+// way of its own (the window's "「…」"): the same escapes and the same cut.
+std::string EscapeForMessage(std::string_view value);
+
 }  // namespace youbi

@@ -1,4 +1,4 @@
-#include "cli/message_quote.h"
+#include "text/message_quote.h"
 
 #include <cstdint>
 
@@ -71,23 +71,26 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-std::string QuoteForMessage(std::string_view value) {
-    std::string quoted = "\"";
+std::string EscapeForMessage(std::string_view value) {
+    std::string escaped;
     std::size_t shown = 0;
     while (!value.empty()) {
         std::size_t consumed = 0;
         const std::string piece = QuotedPiece(value, consumed);
         const std::size_t width = CharacterCount(piece);
         if (shown + width > kQuotedValueLimit) {
-            quoted += "…";
+            escaped += "…";
             break;
         }
-        quoted += piece;
+        escaped += piece;
         shown += width;
         value.remove_prefix(consumed);
     }
-    quoted += '"';
-    return quoted;
+    return escaped;
+}
+
+std::string QuoteForMessage(std::string_view value) {
+    return '"' + EscapeForMessage(value) + '"';
 }
 
 }  // namespace youbi
