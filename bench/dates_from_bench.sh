@@ -4,7 +4,7 @@
 # +%Y/%m/%d(%a), the two taking turns (the order flips every round) so that a busy machine
 # slows both alike; then the peak resident memory of youbi-format over 10^5, 10^6 and 10^7
 # lines, again in turns. Prints the medians and the ratios; on a noisy machine the ratios are
-# the figures. Goals: at least 10 times date's throughput, memory flat across the sizes.
+# the figures. Goals: at least 15 times date's throughput, memory flat across the sizes.
 #
 #   bench/dates_from_bench.sh [-n ROUNDS] [BUILD_DIR]
 #
@@ -103,7 +103,7 @@ date_s=$(median <"$work/date.times")
 awk -v y="$youbi_s" -v d="$date_s" 'BEGIN {
     printf "  youbi-format --dates-from  median %.3f s  %.1f million lines/s\n", y, 1 / y
     printf "  date -f                    median %.3f s  %.1f million lines/s\n", d, 1 / d
-    printf "  throughput ratio youbi-format / date: %.1f (goal: at least 10)\n", d / y
+    printf "  throughput ratio youbi-format / date: %.1f (goal: at least 15)\n", d / y
 }'
 
 echo "bench: peak resident memory of youbi-format, sizes in turns"

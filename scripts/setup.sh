@@ -15,7 +15,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6dbus6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick libx11-dev libxdamage-dev
-    faketime libfaketime strace dbus-daemon libglib2.0-bin time
+    faketime libfaketime strace dbus-daemon libglib2.0-bin time valgrind
     fonts-ipafont-gothic fonts-liberation2 fontconfig libfontconfig-dev
     librsvg2-bin desktop-file-utils appstream man-db
     weston qt6-wayland wl-clipboard at-spi2-core python3-pyatspi python3-icalendar

@@ -5,7 +5,7 @@
 # moves both; prints the median wall time of each loop and the median and quartiles of the
 # per-round ratio. Goal: at most 2 times date's time. With valgrind installed it also counts
 # the instructions of one run of each (Callgrind; they do not depend on the machine's load).
-# Goal: at most 3 million for youbi-format.
+# Goal: at most 2.5 million for youbi-format.
 #
 #   bench/cli_loop/run_cli_loop_bench.sh [-n ROUNDS] [-l LOOP] [BUILD_DIR]
 #
@@ -113,8 +113,8 @@ if command -v valgrind >/dev/null 2>&1; then
     }
     yi="$(instructions "$program" --date 2024-05-15)"
     di="$(instructions "$date_program" +%Y/%m/%d)"
-    printf "instructions per run: youbi-format %s, date %s; goal <= 3000000: %s\n" "$yi" "$di" \
-        "$( ((yi <= 3000000)) && echo met || echo MISSED)"
+    printf "instructions per run: youbi-format %s, date %s; goal <= 2500000: %s\n" "$yi" "$di" \
+        "$( ((yi <= 2500000)) && echo met || echo MISSED)"
     if [[ -n $other ]]; then
         printf "instructions per run: other youbi-format %s\n" "$(instructions "$other" --date 2024-05-15)"
     fi

@@ -2,9 +2,9 @@
 # Start-up, peak memory, idle wake-ups and grid repaint of youbi, side by side with a bare Qt
 # window, on a private Xvfb. Starts youbi, the bare window and the bare window with one line
 # of text in rotating order, many times, and prints medians, quartiles and the ratios (on a
-# noisy machine the ratios are the figures). Goals: start-up and peak memory within 1.3 times
-# the bare window's, the calendar's full repaint under half the QTableWidget's, no wake-ups
-# while idle.
+# noisy machine the ratios are the figures). Goals: exec to map within 1.05 times and peak
+# memory within 1.10 times the bare window with one line of Japanese text, the calendar's full
+# repaint under half the QTableWidget's, no wake-ups while idle.
 #
 #   bench/startup/run_startup_bench.sh [-n REPETITIONS] [BUILD_DIR]
 #
@@ -120,9 +120,10 @@ row() {
     paste -d' ' "$work/youbi.txt" "$work/bare.txt" |
         awk -v c="$column" '{ print $c / $(c + 6) }' >"$work/ratio.txt"
     read -r _ rl rh <<<"$(quartiles "$work/ratio.txt" 1)"
+    # The goal is against the bare window with text: any window with text pays for the fonts.
     local verdict="-"
     if [[ $goal != - ]]; then
-        verdict="$(awk -v a="$ym" -v b="$bm" -v g="$goal" \
+        verdict="$(awk -v a="$ym" -v b="$tm" -v g="$goal" \
             'BEGIN { print (a / b <= g) ? "met" : "MISSED" }')"
     fi
     printf "%-22s %4s %9s %-19s %9s %-19s %5s %-12s %4s %-6s | %9s %5s\n" "$title" "$unit" \
@@ -133,10 +134,10 @@ row() {
 echo
 printf "%-22s %4s %9s %-19s %9s %-19s %5s %-12s %4s %-6s | %9s %5s\n" "" "" "bare Qt" \
     "[p25-p75]" "youbi" "[p25-p75]" "ratio" "[per-round]" "goal" "" "bare+text" "ratio"
-row "exec to MapNotify" ms 1 1.3
-row "exec to first paint" ms 2 1.3
+row "exec to MapNotify" ms 1 1.05
+row "exec to first paint" ms 2 -
 row "close request to exit" ms 3 -
-row "peak resident memory" KiB 4 1.3
+row "peak resident memory" KiB 4 1.10
 row "resident memory at map" KiB 6 -
 bare_share="$(quartiles "$work/bare.txt" 5 | cut -d' ' -f1)"
 youbi_share="$(quartiles "$work/youbi.txt" 5 | cut -d' ' -f1)"
@@ -148,7 +149,7 @@ cat <<EOF
   first frame; share of non-black pixels in it: bare $bare_share, youbi $youbi_share.
   peak memory: ru_maxrss of the process (wait4) after a WM_DELETE_WINDOW message ended it.
   memory at map: Rss of /proc/PID/smaps_rollup when the MapNotify arrived; the goal for
-  youbi is at most 1.1 times the bare window with text (the last column).
+  youbi is against the bare window with text (the last column).
 EOF
 
 # Idle: a program without timers is not woken while nothing happens.

@@ -172,8 +172,8 @@ class StepBuilder {
 
   private:
     // A new step, or the short literal just before, which then writes the step after its
-    // text: with the word copy of short literals (PutShortLiteral) it took Edit1's write from
-    // 453 to 425 instructions.
+    // text with the word copy of short literals (PutShortLiteral; bench/README.md has what
+    // the two save).
     PatternStep& AddStep(StepKind kind) {
         if (steps_.size() > joinFrom_ && steps_.back().kind == StepKind::Literal &&
             steps_.back().size <= sizeof steps_.back().text) {

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "text/code_page.h"
 #include "dateformat/date_pattern.h"
+#include "text/code_page.h"
 
 namespace youbi {
 
@@ -111,8 +111,7 @@ inline OutputCursor PutLiteral(OutputCursor out, const char* text, std::size_t s
 }
 
 // The same for a literal of at most 8 bytes held in `word`, copied as one word, which the
-// buffer has room for. With the short literals that fields carry it took Edit1's write from
-// 453 to 425 instructions.
+// buffer has room for (with the short literals that fields carry: bench/README.md).
 inline OutputCursor PutShortLiteral(OutputCursor out, const char (&word)[8], std::size_t size,
                                     std::size_t codePageBytes, std::size_t charBytes,
                                     std::size_t charWidth, std::size_t& lost) {
