@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "forms/window_holidays.h"
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace youbi {
 namespace {

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <utility>
 
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "mainwindow/settings_ini.h"
 
 namespace youbi {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/shell_shortcut.h"
 #include "platform/shell/shell_texts.h"

@@ -1,4 +1,4 @@
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

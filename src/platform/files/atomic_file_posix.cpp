@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace youbi {
 namespace {

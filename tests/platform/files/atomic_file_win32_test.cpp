@@ -1,6 +1,6 @@
 // Whole-file writes on Windows: the bytes land as given or the old file stays, and no
 // temporary file is left behind.
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <windows.h>
 

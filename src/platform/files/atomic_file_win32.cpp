@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "info/shell/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace youbi {
 namespace {
