@@ -15,7 +15,8 @@
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_icon.h"
-#include "mainwindow/settings_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
 
 int main(int argc, char** argv) {
     if (const auto missing = youbi::MissingDisplayMessage(argc, argv)) {

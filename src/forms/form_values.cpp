@@ -1,6 +1,7 @@
 #include "forms/form_values.h"
 
-#include "dateformat/default_patterns.h"
+#include "forms/settings_store.h"
+#include "settings/setting_values.h"
 
 namespace youbi {
 
@@ -31,11 +32,7 @@ void FormValues::SetChecked(FormCheck check, bool checked) {
 }
 
 FormValues DefaultFormValues() {
-    FormValues values;
-    for (std::size_t n = 0; n < kDateTextCount; ++n) {
-        values.patterns[n] = std::string(kDefaultPatterns[n]);
-    }
-    return values;
+    return ToFormValues(SettingValues());
 }
 
 std::string SettingsNotSavedMessage(std::string_view reason) {

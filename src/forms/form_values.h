@@ -68,8 +68,8 @@ struct FormValues {
     bool operator==(const FormValues&) const = default;
 };
 
-// The values of a first start: the five default patterns, hints off, English short day
-// names and holidays on.
+// The values of a first start, the defaults of the settings table (settings/setting_table.h):
+// the five default patterns, hints off, English short day names and holidays on.
 FormValues DefaultFormValues();
 
 // The message for values that cannot be kept, with the system's reason.

@@ -70,7 +70,7 @@ TMainFormCore::TMainFormCore(MainFormView& view, ClockFunction clock,
 TMainFormCore::~TMainFormCore() {
     // What is still waiting goes to the store, without a message: the window is gone.
     if (store_ && waiting_.any()) {
-        static_cast<void>(store_->Write(state_.values, waiting_));
+        static_cast<void>(store_->Write(state_.values, waiting_, kSettingsFinalLockWait));
     }
 }
 
@@ -107,7 +107,8 @@ void TMainFormCore::FormCreate() {
 void TMainFormCore::FormClose() {
     view_.StopTimer(FormTimer::SettingsWrite);
     if (store_ && waiting_.any()) {
-        WriteValues(true);
+        // While another window writes, what waits is written when the window is gone.
+        WriteValues(kSettingsLockWait, true);
     }
 }
 
@@ -447,20 +448,27 @@ void TMainFormCore::ValueChanged(FormValue value) {
 
 void TMainFormCore::TimerFired(FormTimer timer) {
     if (timer == FormTimer::SettingsWrite && store_ && waiting_.any()) {
-        WriteValues(true);
+        WriteValues(kSettingsLockWait, true);
     }
 }
 
-bool TMainFormCore::WriteValues(bool mayReport) {
-    const std::optional<std::string> failure = store_->Write(state_.values, waiting_);
-    if (!failure) {
-        waiting_.reset();
-        return true;
+bool TMainFormCore::WriteValues(std::chrono::milliseconds lockWait, bool mayReport) {
+    const SettingsWrite write = store_->Write(state_.values, waiting_, lockWait);
+    switch (write.outcome) {
+        case SettingsWrite::Outcome::Written:
+            waiting_.reset();
+            return true;
+        case SettingsWrite::Outcome::Busy:
+            // Another window is writing: again in a moment, with the values of that moment.
+            view_.StartTimer(FormTimer::SettingsWrite, kSettingsRetryDelayMs);
+            return false;
+        case SettingsWrite::Outcome::Failed:
+            break;
     }
     // The changes stay waiting: the next change or the close tries again, silently.
     if (mayReport && !reported_) {
         reported_ = true;
-        view_.ShowMessage(SettingsNotSavedMessage(*failure));
+        view_.ShowMessage(SettingsNotSavedMessage(write.reason));
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "forms/form_values.h"
 #include "forms/grid_paint_rules.h"
 #include "forms/string_grid_geometry.h"
+#include "settings/settings_file.h"
 
 namespace youbi {
 
@@ -109,14 +111,21 @@ class FormValueStore {
     // The kept values, each missing or unreadable one from `defaults`.
     virtual FormValues Read(const FormValues& defaults) = 0;
     // Writes the values named in `changed` over what the store holds now (another window may
-    // have written it since). The reason of a failure, or nothing when they were written.
-    virtual std::optional<std::string> Write(const FormValues& values, FormValueSet changed) = 0;
+    // have written it since), waiting at most `lockWait` for another window's write to end.
+    virtual SettingsWrite Write(const FormValues& values, FormValueSet changed,
+                                std::chrono::milliseconds lockWait) = 0;
 };
 
 using ClockFunction = std::function<DateTime()>;
 
 // How long a burst of typing may pause before the settings are written.
 inline constexpr int kSettingsWriteDelayMs = 500;
+// The longest the window's thread waits while another window writes the settings; the write
+// is then tried again from the timer, after kSettingsRetryDelayMs.
+inline constexpr std::chrono::milliseconds kSettingsLockWait{50};
+inline constexpr int kSettingsRetryDelayMs = 100;
+// Once the window is gone nothing waits on it: the last write may wait this long.
+inline constexpr std::chrono::milliseconds kSettingsFinalLockWait{10000};
 
 // Everything the window knows, for the front end to read and for tests.
 struct MainFormState {
@@ -226,7 +235,7 @@ class TMainFormCore {
     bool JumpToDateText(std::string_view text, bool fromClipboard);
     void ShowDate(const CivilDate& date);
     void ValueChanged(FormValue value);
-    bool WriteValues(bool mayReport);
+    bool WriteValues(std::chrono::milliseconds lockWait, bool mayReport);
 
     MainFormView& view_;
     ClockFunction clock_;

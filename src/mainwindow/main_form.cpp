@@ -19,20 +19,19 @@
 #include <optional>
 #include <utility>
 
-#include "widgets/client_title_bar.h"
+#include "forms/settings_store.h"
 #include "infowindow/info_form.h"
-#include "widgets/accel_label.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/date_entry.h"
-#include "widgets/error_box.h"
-#include "widgets/page_control_style.h"
 #include "mainwindow/program_icon.h"
-#include "mainwindow/setting_values.h"
-#include "mainwindow/settings_file.h"
-#include "widgets/string_grid.h"
 #include "mainwindow/text_clipboard.h"
 #include "mainwindow/window_placement.h"
 #include "ui_main_form.h"
+#include "widgets/accel_label.h"
+#include "widgets/client_title_bar.h"
+#include "widgets/error_box.h"
+#include "widgets/page_control_style.h"
+#include "widgets/string_grid.h"
 
 namespace youbi {
 
@@ -72,50 +71,6 @@ FormMouseButton ButtonOf(Qt::MouseButton button) {
             return FormMouseButton::Middle;
     }
 }
-
-SettingValues ToSettingValues(const FormValues& values) {
-    SettingValues settings;
-    for (std::size_t n = 0; n < kDateTextCount; ++n) {
-        settings.patterns[n] = QString::fromStdString(values.patterns[n]);
-    }
-    settings.showHint = values.showHint;
-    settings.englishDayNames = values.englishDayNames;
-    settings.showHolidays = values.showHolidays;
-    return settings;
-}
-
-FormValues ToFormValues(const SettingValues& settings) {
-    FormValues values;
-    for (std::size_t n = 0; n < kDateTextCount; ++n) {
-        values.patterns[n] = settings.patterns[n].toStdString();
-    }
-    values.showHint = settings.showHint;
-    values.englishDayNames = settings.englishDayNames;
-    values.showHolidays = settings.showHolidays;
-    return values;
-}
-
-// The window's values in the settings file.
-class SettingsFileStore final : public FormValueStore {
-  public:
-    explicit SettingsFileStore(std::shared_ptr<const SettingsFile> file) : file_(std::move(file)) {}
-
-    FormValues Read(const FormValues& defaults) override {
-        return ToFormValues(file_->Read(ToSettingValues(defaults), kPatternEditMaxLength));
-    }
-
-    std::optional<std::string> Write(const FormValues& values, FormValueSet changed) override {
-        const std::optional<QString> failure = file_->Write(
-            ToSettingValues(values), SettingSet(changed.to_ulong()), kPatternEditMaxLength);
-        if (!failure) {
-            return std::nullopt;
-        }
-        return failure->toStdString();
-    }
-
-  private:
-    std::shared_ptr<const SettingsFile> file_;
-};
 
 }  // namespace
 

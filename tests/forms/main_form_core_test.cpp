@@ -532,5 +532,40 @@ TEST_F(KeptValues, AStoreThatFailsIsReportedOnceAndTriedAgainAtTheNextChange) {
     EXPECT_EQ(window.State().values.patterns[0], "y") << "the window keeps the values";
 }
 
+TEST_F(KeptValues, WhileAnotherWindowWritesTheWriteIsTriedAgainFromTheTimer) {
+    auto store = std::make_shared<MemoryStore>();
+    store->busy = true;
+    Window window(At(2024, 5, 15), store);
+    window.core.PatternChanged(0, "y");
+    window.core.TimerFired(FormTimer::SettingsWrite);
+    ASSERT_EQ(store->writes.size(), 1u);
+    EXPECT_EQ(store->writes[0].lockWait, kSettingsLockWait) << "the window's thread waits briefly";
+    EXPECT_EQ(window.view.timers.at(FormTimer::SettingsWrite), kSettingsRetryDelayMs)
+        << "no second try";
+    EXPECT_TRUE(window.view.messages.empty()) << "a busy file is no failure";
+
+    window.core.FormClose();
+    EXPECT_EQ(store->writes.size(), 2u) << "the close tries once more";
+    EXPECT_TRUE(window.view.messages.empty());
+    window.core.CheckToggled(FormCheck::ShowHint, true);
+    store->busy = false;
+    window.core.TimerFired(FormTimer::SettingsWrite);
+    ASSERT_EQ(store->writes.size(), 3u);
+    EXPECT_EQ(store->writes[2].changed.count(), 2u) << "both changes, with the latest values";
+    ASSERT_TRUE(store->held.has_value());
+    EXPECT_EQ(store->held->patterns[0], "y");
+    EXPECT_TRUE(store->held->showHint);
+}
+
+TEST_F(KeptValues, TheLastWriteAfterTheWindowHasGoneMayWaitLonger) {
+    auto store = std::make_shared<MemoryStore>();
+    {
+        Window window(At(2024, 5, 15), store);
+        window.core.PatternChanged(2, "d");
+    }
+    ASSERT_EQ(store->writes.size(), 1u);
+    EXPECT_EQ(store->writes[0].lockWait, kSettingsFinalLockWait);
+}
+
 }  // namespace
 }  // namespace youbi

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "mainwindow/settings_file.h"
+#include "settings/settings_file.h"
 #include "support/file_bytes.h"
 #include "support/form_harness.h"
 
@@ -71,9 +71,9 @@ class Settings : public testing::JapaneseLocaleTest {
 
     // A window on 15 May 2024 over the settings file, shown and active.
     void Open() {
-        form = std::make_unique<TMainForm>(
-            [] { return At(2024, 5, 15, 0.5); }, std::make_shared<FakeClipboard>(), nullptr,
-            std::make_shared<SettingsFile>(QString::fromStdString(path)));
+        form = std::make_unique<TMainForm>([] { return At(2024, 5, 15, 0.5); },
+                                           std::make_shared<FakeClipboard>(), nullptr,
+                                           std::make_shared<SettingsFile>(path));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();

@@ -3,40 +3,13 @@
 #include <string>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/internal/windows_text.h"
 
 namespace youbi {
 namespace {
 
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string SystemReason(DWORD code) {
-    wchar_t* buffer = nullptr;
-    const DWORD size = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string reason;
-    if (size > 0 && buffer != nullptr) {
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), nullptr,
-                                              0, nullptr, nullptr);
-        reason.resize(static_cast<std::size_t>(bytes));
-        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), reason.data(), bytes,
-                            nullptr, nullptr);
-        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) {
-            reason.pop_back();
-        }
-    }
-    LocalFree(buffer);
-    return reason.empty() ? "Error " + std::to_string(static_cast<unsigned long>(code)) : reason;
-}
+using files_internal::SystemReason;
+using files_internal::WideName;
 
 // The temporary file until it has replaced the destination: deleted on every other way out.
 class TemporaryFile {
@@ -85,7 +58,7 @@ class TemporaryFile {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view content, unsigned /*mode*/) {
-    const std::wstring destination = Wide(path);
+    const std::wstring destination = WideName(path);
     TemporaryFile file(destination);
     if (file.OpenError() != 0) {
         throw FileWriteError(path, SystemReason(file.OpenError()));

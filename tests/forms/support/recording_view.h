@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -85,22 +86,28 @@ class RecordingView final : public MainFormView {
 class MemoryStore final : public FormValueStore {
   public:
     FormValues Read(const FormValues& defaults) override { return held.value_or(defaults); }
-    std::optional<std::string> Write(const FormValues& values, FormValueSet changed) override {
-        writes.push_back({values, changed});
+    SettingsWrite Write(const FormValues& values, FormValueSet changed,
+                        std::chrono::milliseconds lockWait) override {
+        writes.push_back({values, changed, lockWait});
+        if (busy) {
+            return {SettingsWrite::Outcome::Busy, {}};
+        }
         if (failure) {
-            return failure;
+            return {SettingsWrite::Outcome::Failed, *failure};
         }
         held = values;
-        return std::nullopt;
+        return {};
     }
 
     struct WriteCall {
         FormValues values;
         FormValueSet changed;
+        std::chrono::milliseconds lockWait;
     };
 
     std::optional<FormValues> held;
     std::optional<std::string> failure;
+    bool busy = false;  // another window holds the lock
     std::vector<WriteCall> writes;
 };
 
