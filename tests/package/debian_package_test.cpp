@@ -86,7 +86,7 @@ TEST(DebianPackage, HasNoLintianErrorsAndDependsOnWhatTheProgramsLink) {
     }
 }
 
-TEST(DebianPackage, ItsCopyrightFileNamesTheMitLicenceAndTheHolidayListsTerms) {
+TEST(DebianPackage, ItsCopyrightFileNamesEveryLicenceOfWhatItShips) {
     const fs::path package = PackagePath();
     SKIP_WITHOUT_PACKAGE(package);
     const fs::path unpacked = fs::path(YOUBI_PACKAGE_TEST_FOLDER) / "unpacked-copyright";
@@ -95,6 +95,30 @@ TEST(DebianPackage, ItsCopyrightFileNamesTheMitLicenceAndTheHolidayListsTerms) {
         RunCommand({"dpkg-deb", "--extract", package.string(), unpacked.string()}, {}, 60s);
     ASSERT_EQ(extract.exitCode, 0) << Report(extract);
     const std::string text = ReadFile(unpacked / "usr/share/doc/youbi/copyright");
+
+    // Both programs are C++ and use ICU: a program that does not load one of these libraries
+    // at run time carries it inside, and the copyright file must name it and its terms.
+    struct Library {
+        const char* soname;
+        std::vector<std::string> named;
+    };
+    const Library libraries[] = {
+        {"libicuuc.so", {"ICU's common library", "Copyright © 1991-2022 Unicode, Inc."}},
+        {"libstdc++.so", {"libstdc++", "GCC Runtime Library Exception"}},
+    };
+    for (const char* program : {"usr/bin/youbi", "usr/bin/youbi-format"}) {
+        const CommandResult dynamic =
+            RunCommand({"readelf", "--dynamic", (unpacked / program).string()}, {});
+        ASSERT_EQ(dynamic.exitCode, 0) << Report(dynamic);
+        for (const Library& library : libraries) {
+            if (dynamic.output.find(std::string("[") + library.soname) == std::string::npos) {
+                for (const std::string& name : library.named) {
+                    EXPECT_NE(text.find(name), std::string::npos)
+                        << program << " carries " << library.soname << "; not named: " << name;
+                }
+            }
+        }
+    }
     fs::remove_all(unpacked);
     EXPECT_TRUE(text.starts_with(
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
