@@ -1,16 +1,22 @@
 // 曜日確認ツール: the locale tables first, then the application and its one main window.
-// The command line is not read; Qt takes only its own platform arguments from it.
+// The command line's one option is --pick (forms/pick_request.h); Qt takes its own platform
+// arguments from it, and anything else is ignored.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "app/pick_server.h"
 #include "app/startup/display_check.h"
 #include "app/startup/era_warm_up.h"
 #include "app/startup/font_config_preload.h"
 #include "app/startup/malloc_arenas.h"
 #include "app/startup/unanswered_bus_guard.h"
 #include "app/toolkit_teardown.h"
+#include "calendar/holiday_files.h"
+#include "forms/pick_request.h"
 #include "locale/date_locale.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
@@ -30,7 +36,14 @@ int main(int argc, char** argv) {
     youbi::WarmUpEraTable();
     buses.Apply();
 
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool pick = youbi::AsksForPick(arguments);
+
     QApplication application(argc, argv);
+    const QString pickName = youbi::PickServerNameHere();
+    if (pick && youbi::HandPickToRunningWindow(pickName)) {
+        return 0;
+    }
     fontConfig.Wait();
     // The menu entry's name: under Wayland the compositor finds the icon through it.
     QGuiApplication::setDesktopFileName(youbi::ProgramId());
@@ -41,7 +54,12 @@ int main(int argc, char** argv) {
 
         youbi::TMainForm mainForm(
             nullptr, nullptr, nullptr,
-            std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath()));
+            std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath()),
+            youbi::UserHolidayFilePaths());
+        youbi::PickServer pickServer(pickName, [&mainForm] { mainForm.Pick(); });
+        if (pick) {
+            mainForm.Pick();
+        }
         mainForm.show();
         application.exec();
     }

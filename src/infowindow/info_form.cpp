@@ -15,6 +15,7 @@
 
 #include "forms/info_form_layout.h"
 #include "forms/info_form_texts.h"
+#include "forms/window_holidays.h"
 #include "infowindow/desktop_taskbar.h"
 #include "platform/shell/shell_shortcut.h"
 #include "platform/shell/shell_texts.h"
@@ -142,6 +143,12 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     setAutoFillBackground(true);
     PnlBack->setAutoFillBackground(true);
     ApplyFonts();
+    // How far the holidays are the government's: the list's last year, then the law's estimate.
+    auto* holidays = new QLabel(PnlBack);
+    holidays->setObjectName(QStringLiteral("LblHolidays"));
+    holidays->setGeometry(8, 80, 225, 32);
+    holidays->setWordWrap(true);
+    holidays->setText(QString::fromStdString(OfficialHolidaysLine(WindowHolidays())));
 
     FLinks = {
         {LblExeName, InfoLink::LblExeName},

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QUrl>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -23,6 +28,7 @@
 #include "infowindow/info_form.h"
 #include "mainwindow/cell_colours.h"
 #include "mainwindow/date_entry.h"
+#include "mainwindow/day_count_dialog.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/text_clipboard.h"
 #include "mainwindow/window_placement.h"
@@ -75,7 +81,8 @@ FormMouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboard, QWidget* parent,
-                     std::shared_ptr<const SettingsFile> settings)
+                     std::shared_ptr<const SettingsFile> settings,
+                     std::optional<HolidayFilePaths> holidayFiles)
     : QWidget(parent),
       ui(std::make_unique<Ui::MainForm>()),
       FClipboard(clipboard ? std::move(clipboard) : std::make_shared<SystemClipboard>()) {
@@ -116,9 +123,15 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
     }
     FCore = std::make_unique<TMainFormCore>(static_cast<MainFormView&>(*this), std::move(clock),
                                             std::move(store));
+    if (holidayFiles) {
+        FCore->UseHolidayFiles(std::move(*holidayFiles));
+    }
     qApp->installEventFilter(this);
     WireControls();
     FCore->FormCreate();
+    if (holidayFiles) {
+        WatchHolidayFiles();
+    }
     if (UsesOwnTitleBar()) {
         AttachOwnTitleBar(this);
     }
@@ -183,6 +196,20 @@ void TMainForm::WireControls() {
     connect(enter, &QShortcut::activated, this, [this, inPatternEdit] {
         FCore->ShortcutPressed(FormShortcut::EnterDate, inPatternEdit());
     });
+    auto* count = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(count, &QShortcut::activated, this, [this, inPatternEdit] {
+        FCore->ShortcutPressed(FormShortcut::CountDays, inPatternEdit());
+    });
+    connect(ui->LblEditOwnDays, &QLabel::linkActivated, this,
+            [this] { FCore->EditOwnDaysClicked(); });
+    FHolidayTimer.setSingleShot(true);
+    connect(&FHolidayTimer, &QTimer::timeout, this, [this] {
+        FCore->HolidayFilesChanged();
+        WatchHolidayFiles();
+    });
+    const auto changed = [this] { FHolidayTimer.start(200); };
+    connect(&FHolidayWatcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(&FHolidayWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
     connect(&FSettingsTimer, &QTimer::timeout, this,
             [this] { FCore->TimerFired(FormTimer::SettingsWrite); });
 }
@@ -301,6 +328,56 @@ void TMainForm::StartTimer(FormTimer, int milliseconds) {
 
 void TMainForm::StopTimer(FormTimer) {
     FSettingsTimer.stop();
+}
+
+void TMainForm::OpenDayCount() {
+    new DayCountDialog(this, *FCore);
+}
+
+void TMainForm::OpenTextFile(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(
+        QString::fromUtf8(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()))));
+}
+
+void TMainForm::CloseWindow() {
+    close();
+}
+
+void TMainForm::Pick() {
+    FCore->SetPickMode(true);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::WatchHolidayFiles() {
+    // The files and their folders: a folder tells of a file that is made, replaced or removed.
+    QStringList paths;
+    const auto add = [&paths](const std::filesystem::path& file) {
+        const std::u8string name = file.u8string();
+        const QString path =
+            QString::fromUtf8(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
+        paths << path << QFileInfo(path).absolutePath();
+    };
+    const HolidayFilePaths& files = FCore->HolidayFiles();
+    if (!files.ownDays.empty()) {
+        add(files.ownDays);
+    }
+    if (!files.lists.empty()) {
+        add(files.lists.front());
+    }
+    QStringList existing;
+    for (const QString& path : paths) {
+        if (QFileInfo::exists(path) && !FHolidayWatcher.files().contains(path) &&
+            !FHolidayWatcher.directories().contains(path)) {
+            existing << path;
+        }
+    }
+    if (!existing.isEmpty()) {
+        FHolidayWatcher.addPaths(existing);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

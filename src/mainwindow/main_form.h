@@ -3,10 +3,12 @@
 // everything; this window turns Qt's events into its calls and shows what it is told.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/main_form_core.h"
@@ -32,15 +34,20 @@ class TMainForm : public QWidget, private MainFormView {
     // The clock is read at start-up and at every cell painted; the clipboard receives the
     // copied date texts. Null stands for the local clock and the system clipboard. The
     // patterns and check boxes start from `settings` and are kept in it; without one they
-    // start from their defaults and are not kept.
+    // start from their defaults and are not kept. The holidays come from `holidayFiles`
+    // (watched for changes); without them from the built-in list alone.
     explicit TMainForm(ClockFunction clock = nullptr,
                        std::shared_ptr<TextClipboard> clipboard = nullptr,
                        QWidget* parent = nullptr,
-                       std::shared_ptr<const SettingsFile> settings = nullptr);
+                       std::shared_ptr<const SettingsFile> settings = nullptr,
+                       std::optional<HolidayFilePaths> holidayFiles = std::nullopt);
     ~TMainForm() override;
 
     // The month grid model behind GridCalendar: which day each of its cells holds.
     const TCalendar& CalendarModel() const { return FCore->CalendarModel(); }
+
+    // `youbi --pick`: the window comes to the front and closes once a text is copied.
+    void Pick();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,12 +71,16 @@ class TMainForm : public QWidget, private MainFormView {
     void OpenInfoWindow() override;
     void StartTimer(FormTimer timer, int milliseconds) override;
     void StopTimer(FormTimer timer) override;
+    void OpenDayCount() override;
+    void OpenTextFile(const std::filesystem::path& path) override;
+    void CloseWindow() override;
 
     void WireGrid(StringGrid* grid, FormGrid which);
     void WireControls();
     StringGrid* GridOf(FormGrid grid) const;
     bool ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition);
     void CentreOnWorkArea();
+    void WatchHolidayFiles();
 
     std::unique_ptr<Ui::MainForm> ui;
 
@@ -83,6 +94,9 @@ class TMainForm : public QWidget, private MainFormView {
 
     std::shared_ptr<TextClipboard> FClipboard;
     QTimer FSettingsTimer;
+    // Editors save in several steps (a new file, then a rename): one reading after the last.
+    QFileSystemWatcher FHolidayWatcher;
+    QTimer FHolidayTimer;
     std::unique_ptr<TMainFormCore> FCore;
     bool FShowHint = true;
     bool FPlaced = false;

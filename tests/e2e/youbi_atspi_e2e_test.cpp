@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/calendar_layout.h"
 #include "support/child_process.h"
 #include "support/desktop.h"
 #include "support/fake_buses.h"
@@ -174,8 +175,14 @@ class ScreenReaderView : public YoubiProcess {
 
         Environment environment = BaseEnvironment();
         environment.set.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+        // The user's own holiday list stays out of the test, as the settings do.
+        environment.set.push_back("XDG_DATA_HOME=" + folder_ + "/data");
+        PrepareFiles();
         StartProgram(environment);
     }
+
+    // The files the program finds at its start.
+    virtual void PrepareFiles() {}
 
     void TearDown() override {
         YoubiProcess::TearDown();
@@ -301,6 +308,63 @@ TEST_F(ScreenReaderView, TheFocusedCellFollowsTheKeys) {
     EXPECT_FALSE(before->HasState("selected"));
     EXPECT_FALSE(before->HasState("focused"));
     EXPECT_NE(Find(tree, "label", "2024/04/29(Mon)"), nullptr) << "Label1 follows the selection";
+}
+
+// A holiday after the government's list: its hint and its name say （推定）.
+class ProjectedHoliday : public ScreenReaderView {
+  protected:
+    void PrepareFiles() override {
+        std::filesystem::create_directories(folder_ + "/config/youbi");
+        std::ofstream(folder_ + "/config/youbi/youbi.conf") << "[Options]\nShowHint=true\n";
+    }
+};
+
+TEST_F(ProjectedHoliday, ItsHintAndItsScreenReaderNameSaySo) {
+    const Box selection = WaitForFirstFrame(desktop_, main_);
+    ASSERT_FALSE(selection.Empty()) << Where("first-frame");
+    // Ctrl+G and the date: the calendar shows March 2028 with 20 March, 春分の日 by the
+    // law's equinox, selected in column 1, row 4 (the month starts on Wednesday 1 March).
+    ASSERT_TRUE(desktop_.PressKey(main_, "ctrl+g")) << desktop_.Error();
+    const Window entry = WaitForWindow(desktop_, program_, "日付を入力", 10s);
+    ASSERT_NE(entry, None) << Where("no-entry");
+    ASSERT_TRUE(desktop_.PressKey(entry, "ctrl+a")) << desktop_.Error();
+    ASSERT_TRUE(desktop_.Type("2028-03-20")) << desktop_.Error();
+    ASSERT_TRUE(desktop_.PressKey(entry, "Return")) << desktop_.Error();
+    const std::string name = "2028年3月20日 月曜日 祝日 春分の日（推定）";
+    std::vector<Node> tree;
+    EXPECT_TRUE(Desktop::WaitFor(
+        [&] {
+            tree = Dump();
+            const Node* cell = Find(tree, "table cell", name);
+            return cell != nullptr && cell->HasState("selected");
+        },
+        15s, 300ms))
+        << "no selected cell named \"" << name << "\"" << Where("projected");
+    EXPECT_NE(Find(tree, "table cell", "2028年3月19日 日曜日"), nullptr)
+        << "an ordinary day beside it says no more";
+
+    // Hints show in the active window only: the entry has gone, the main window takes the
+    // focus back with a key that does nothing.
+    ASSERT_TRUE(desktop_.PressKey(main_, "shift")) << desktop_.Error();
+    const CalendarLayout layout{selection.x, selection.y};
+    const Box cell = layout.Cell(1, 4);
+    std::string seen;
+    EXPECT_TRUE(Desktop::WaitFor(
+        [&] {
+            // Away and back again: a hint shows for a pointer that came to rest on the cell.
+            desktop_.Hover(main_, cell.x + 15, cell.y + 9 + 19);
+            desktop_.Hover(main_, cell.x + 15, cell.y + 9);
+            std::vector<Node> nodes;
+            Desktop::WaitFor(
+                [&] {
+                    nodes = Dump();
+                    return Find(nodes, "tool tip", "春分の日（推定）") != nullptr;
+                },
+                3s, 300ms);
+            return Find(nodes, "tool tip", "春分の日（推定）") != nullptr;
+        },
+        20s, 100ms))
+        << "no hint 春分の日（推定）" << Where("hint");
 }
 
 class SilentBuses : public YoubiProcess {

@@ -51,6 +51,15 @@ bool Desktop::Click(Window window, int x, int y, int button) {
            Xdotool({"click", std::to_string(button)});
 }
 
+bool Desktop::Hover(Window window, int x, int y) {
+    return Xdotool({"mousemove", "--sync", "--window", std::to_string(window), std::to_string(x),
+                    std::to_string(y)});
+}
+
+bool Desktop::Type(const std::string& text) {
+    return Xdotool({"type", "--delay", "20", text});
+}
+
 bool Desktop::PressKey(Window window, const std::string& key) {
     // Without a window manager nobody hands out the focus; the pointer is put over the
     // window as well, for a server that still follows the pointer.

@@ -31,6 +31,10 @@ class Desktop {
     // Pointer actions through XTEST, so that they reach the program as real input.
     bool Click(Window window, int x, int y, int button = 1);
     bool PressKey(Window window, const std::string& key);
+    // Moves the pointer over the window's (x, y) and leaves it there, as for a hint.
+    bool Hover(Window window, int x, int y);
+    // Types the text into the focused control, character by character (any script).
+    bool Type(const std::string& text);
 
     // The CLIPBOARD selection as text; its owner must still be running.
     std::string Clipboard();
