@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build and its tests need (only what is missing): Debian's
-# mingw-w64 cross compiler (POSIX threads), GoogleTest's sources, Wine, and the ja_JP.UTF-8
-# locale that Wine takes its ANSI code page (932) from. Then configures and builds the
+# mingw-w64 cross compiler (POSIX threads), GoogleTest's sources, Wine, a virtual display
+# for the tests that need Wine to open a window (a console), and the ja_JP.UTF-8 locale that
+# Wine takes its ANSI code page (932) from. Then configures and builds the
 # Windows configuration (no Qt) in the given build folder.
 #   scripts/setup_windows.sh [BUILD_DIR] [extra cmake arguments...]
 set -euo pipefail
@@ -11,7 +12,7 @@ root="$(cd "$here/.." && pwd)"
 
 packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-    wine wine64 locales
+    wine wine64 locales xvfb xauth
     cmake ninja-build
     # The icon, rendered from the SVG; the installer, the zip and the manual as text.
     librsvg2-bin icoutils nsis zip groff-base binutils

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/date_time.h"
 #include "calendar/date_text.h"
+#include "calendar/date_time.h"
 
 namespace youbi {
 

@@ -27,6 +27,7 @@ constexpr OptionName kOptions[] = {
     {"--add", OptionKind::Value},
     {"--between", OptionKind::Value},
     {"--age", OptionKind::Value},
+    {"--input-encoding", OptionKind::Value},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -148,6 +149,10 @@ std::string ApplyValue(CommandLine& line, std::string_view name, std::string_vie
         good = !value.empty();
         problem = "expected a file name, or - for standard input";
         line.datesFrom = value;
+    } else if (name == "--input-encoding") {
+        InputEncoding encoding{};
+        good = ParseInputEncodingValue(value, encoding, problem);
+        line.inputEncoding = encoding;
     } else if (name == "--holidays") {
         YearRange years{};
         good = ParseYearRangeValue(value, years, problem);
@@ -237,6 +242,9 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
                            QuoteForMessage(line.patterns.front()));
         }
     }
+    if (line.inputEncoding && !line.datesFrom) {
+        return Failure("--input-encoding is for the file of --dates-from");
+    }
     if (line.datesFrom && (line.date || line.time || line.month)) {
         return Failure("--dates-from cannot be combined with --date, --time or --month");
     }
@@ -256,8 +264,8 @@ CommandLineResult ReadCommandLine(std::span<const std::string_view> arguments) {
 std::string_view UsageText() {
     return "Usage: youbi-format [--date DATE] [--time HH:MM[:SS[.mmm]]] [--locale NAME]\n"
            "                    [--locale-day-names] [--] [PATTERN ...]\n"
-           "       youbi-format --dates-from FILE|- [--locale NAME] [--locale-day-names]\n"
-           "                    [--] [PATTERN ...]\n"
+           "       youbi-format --dates-from FILE|- [--input-encoding utf-8|cp932]\n"
+           "                    [--locale NAME] [--locale-day-names] [--] [PATTERN ...]\n"
            "       youbi-format --month YYYY-MM [--locale NAME]\n"
            "       youbi-format --holidays YEAR|FIRST-LAST [--ics] [--own-days]\n"
            "       youbi-format --check-holidays FILE\n"
@@ -281,6 +289,9 @@ std::string_view UsageText() {
            "                        only blanks gives an empty output line. A bad line is\n"
            "                        reported as \"line N: reason\" on standard error and\n"
            "                        skipped; the exit status is then 2\n"
+           "  --input-encoding utf-8|cp932\n"
+           "                        how the lines of --dates-from are encoded (default\n"
+           "                        utf-8; cp932 is Shift_JIS as Japanese Windows saves it)\n"
            "  --locale NAME         locale of the names and layouts, e.g. ja_JP, en_US.UTF-8,\n"
            "                        ja_JP@calendar=japanese; one without locale data is an\n"
            "                        error; default: LC_ALL, then LC_TIME, then LANG\n"

@@ -18,9 +18,10 @@ struct CommandLine {
     bool help = false;
     std::optional<CivilDate> date;
     std::optional<TimeOfDay> time;
-    std::optional<YearMonth> month;        // set: print the month grid instead of patterns
-    std::optional<std::string> datesFrom;  // set: render every line of this file ("-": stdin)
-    std::optional<YearRange> holidays;     // set: print the holiday list instead of patterns
+    std::optional<YearMonth> month;              // set: print the month grid instead of patterns
+    std::optional<std::string> datesFrom;        // set: render every line of this file ("-": stdin)
+    std::optional<InputEncoding> inputEncoding;  // the --dates-from file's; UTF-8 when unset
+    std::optional<YearRange> holidays;           // set: print the holiday list instead of patterns
     std::optional<std::string> locale;
     bool localeDayNames = false;
     std::vector<std::string> patterns;

@@ -1,22 +1,22 @@
 #include "cli/dates_from.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "cli/bulk_line.h"
+#include "cli/input_file.h"
+#include "cli/line_encoding.h"
 #include "cli/line_reader.h"
 #include "cli/locale_choice.h"
 #include "text/message_quote.h"
 #include "cli/output_buffer.h"
-#include "locale/date_locale.h"
+#include "cli/standard_stream.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
+#include "locale/date_locale.h"
 #include "locale/english_day_names.h"
 #include "locale/japanese_eras.h"
 #include "locale/user_locale.h"
@@ -34,7 +34,7 @@ void FlushOutput(void* output) {
 
 int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                     const DateLocaleTables& tables, const std::vector<std::string>& patterns,
-                    const EraList& eras) {
+                    const EraList& eras, InputEncoding encoding) {
     std::vector<std::string_view> used;
     if (patterns.empty()) {
         used.assign(std::begin(kDefaultPatterns), std::end(kDefaultPatterns));
@@ -54,6 +54,7 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
     reader.SetBeforeWait(FlushOutput, &out);
     FormatBuffer text;
     std::string problem;
+    std::string decoded;
     bool anyBad = false;
     for (unsigned long number = 1;; ++number) {
         std::string_view line;
@@ -63,23 +64,25 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
         }
         if (status == LineReader::Status::Failed) {
             out.Flush();
-            std::fprintf(errors, "youbi-format: cannot read the input: %s\n",
-                         std::strerror(reader.Error()));
+            WriteMessage(errors,
+                         std::string("cannot read the input: ") + std::strerror(reader.Error()));
             return kExitFailure;
         }
-        if (number == 1 && line.starts_with(kByteOrderMark)) {
+        if (number == 1 && encoding == InputEncoding::Utf8 && line.starts_with(kByteOrderMark)) {
             line.remove_prefix(kByteOrderMark.size());
         }
+        const std::string_view raw = line;
         DateTime value = 0;
-        if (status == LineReader::Status::Line && IsBlankLine(line)) {
+        if (status == LineReader::Status::TooLong) {
+            problem = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+        } else if (!DecodeInputLine(raw, encoding, decoded, line, problem)) {
+            // `problem` names the encoding.
+        } else if (IsBlankLine(line)) {
             out.Append('\n');
             if (out.Failed()) {
                 break;
             }
             continue;
-        }
-        if (status == LineReader::Status::TooLong) {
-            problem = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
         } else if (ReadBulkLine(line, eras, value, problem)) {
             for (std::size_t i = 0; i < compiled.size(); ++i) {
                 WritePattern(compiled[i], value, text);
@@ -90,12 +93,17 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                 break;
             }
             continue;
+        } else if (encoding == InputEncoding::Utf8) {
+            // Looked at only now, so that good lines pay nothing for it.
+            if (std::string notUtf8 = NotUtf8Problem(raw); !notUtf8.empty()) {
+                problem = std::move(notUtf8);
+            }
         }
         anyBad = true;
-        std::fprintf(errors, "youbi-format: line %lu: %s\n", number, problem.c_str());
+        WriteMessage(errors, "line " + std::to_string(number) + ": " + problem);
     }
     if (!out.Flush()) {
-        std::fprintf(errors, "youbi-format: cannot write the output\n");
+        WriteMessage(errors, "cannot write the output");
         return kExitFailure;
     }
     return anyBad ? kExitBadInput : kExitSuccess;
@@ -105,20 +113,11 @@ int RunDatesFrom(const CommandLine& line) {
     const std::string& path = *line.datesFrom;
     int fd = 0;
     if (path != "-") {
-        fd = ::open(path.c_str(), O_RDONLY);
-        struct stat info {};
         int error = 0;
-        if (fd < 0 || ::fstat(fd, &info) != 0) {
-            error = errno;
-        } else if (S_ISDIR(info.st_mode)) {
-            error = EISDIR;
-        }
-        if (error != 0) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-            std::fprintf(stderr, "youbi-format: cannot open %s: %s\n",
-                         QuoteForMessage(path).c_str(), std::strerror(error));
+        fd = OpenInputFile(path, error);
+        if (fd < 0) {
+            WriteMessage(stderr,
+                         "cannot open " + QuoteForMessage(path) + ": " + std::strerror(error));
             return kExitBadInput;
         }
     }
@@ -133,7 +132,8 @@ int RunDatesFrom(const CommandLine& line) {
     if (!line.localeDayNames) {
         UseEnglishShortDayNames(tables);
     }
-    const int status = FormatDatesFrom(fd, stdout, stderr, tables, line.patterns, JapaneseEras());
+    const int status = FormatDatesFrom(fd, stdout, stderr, tables, line.patterns, JapaneseEras(),
+                                       line.inputEncoding.value_or(InputEncoding::Utf8));
     if (fd != 0) {
         ::close(fd);
     }

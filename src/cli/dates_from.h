@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "calendar/date_text.h"
+#include "cli/command_line.h"
+#include "cli/option_values.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi {
@@ -18,13 +19,15 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;   // the output could not be written, the input read
 inline constexpr int kExitBadInput = 2;  // a bad line, or a file that cannot be opened
 
-// Reads `inputFd` to its end. A bad line gives "youbi-format: line N: reason" on `errors`
-// and no output line; a blank line (IsBlankLine) an empty output line and no message. The five
+// Reads `inputFd` to its end, its lines in `encoding`. A bad line gives
+// "youbi-format: line N: reason" on `errors` and no output line; a blank line (IsBlankLine)
+// an empty output line and no message. A line that is not in the encoding is a bad line that
+// says so. The five
 // default patterns when `patterns` is empty. Returns the exit status: kExitFailure when the output
 // or the input failed, else kExitBadInput when any line was bad, else kExitSuccess.
 int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                     const DateLocaleTables& tables, const std::vector<std::string>& patterns,
-                    const EraList& eras);
+                    const EraList& eras, InputEncoding encoding = InputEncoding::Utf8);
 
 // The whole of --dates-from for a command line that has it: the file ("-" for standard
 // input), the locale tables, standard output and standard error.

@@ -2,6 +2,7 @@
 
 #include "text/message_quote.h"
 #include "cli/option_values.h"
+#include "cli/standard_stream.h"
 #include "locale/date_locale.h"
 
 namespace youbi {
@@ -48,11 +49,11 @@ std::optional<DateLocaleTables> LoadToolLocale(const std::optional<std::string>&
                                                std::FILE* errors) {
     const LocaleChoice choice = ChooseLocale(commandLine, UserLocaleSetting());
     if (!choice.error.empty()) {
-        std::fprintf(errors, "youbi-format: %s\n", choice.error.c_str());
+        WriteMessage(errors, choice.error);
         return std::nullopt;
     }
     if (!choice.notice.empty()) {
-        std::fprintf(errors, "youbi-format: %s\n", choice.notice.c_str());
+        WriteMessage(errors, choice.notice);
     }
     return LoadDateLocaleFrom(*choice.source);
 }

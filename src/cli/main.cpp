@@ -20,6 +20,7 @@
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "cli/program_io.h"
+#include "cli/standard_stream.h"
 #include "locale/date_locale.h"
 #include "locale/english_day_names.h"
 
@@ -157,15 +158,16 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    youbi::UseBinaryStandardStreams();
     if (const std::optional<std::string> problem = youbi::MapIcuData()) {
-        std::fprintf(stderr, "youbi-format: %s\n", problem->c_str());
+        youbi::WriteMessage(stderr, *problem);
         return kExitFailure;
     }
     const std::vector<std::string> given = youbi::ProgramArguments(argc, argv);
     const std::vector<std::string_view> arguments(given.begin(), given.end());
     const youbi::CommandLineResult result = youbi::ReadCommandLine(arguments);
     if (!result.commandLine) {
-        std::fprintf(stderr, "youbi-format: %s\n", result.error.c_str());
+        youbi::WriteMessage(stderr, result.error);
         return kExitBadInput;
     }
     std::string output;
@@ -178,12 +180,12 @@ int main(int argc, char** argv) {
     } catch (const BadInput&) {
         return kExitBadInput;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "youbi-format: %s\n", error.what());
+        youbi::WriteMessage(stderr, error.what());
         return kExitFailure;
     }
     // A full disk or a closed pipe must not pass for success.
-    if (!youbi::WriteStandardOutput(output)) {
-        std::fprintf(stderr, "youbi-format: cannot write the output\n");
+    if (!youbi::WriteStreamText(stdout, output) || std::fflush(stdout) != 0) {
+        youbi::WriteMessage(stderr, "cannot write the output");
         return kExitFailure;
     }
     return badLines ? kExitBadInput : 0;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "calendar/date_text.h"
 #include "calendar/japanese_holidays.h"
 #include "cli/date_problem_text.h"
-#include "calendar/date_text.h"
 #include "locale/japanese_eras.h"
 #include "locale/windows_locale_name.h"
 
@@ -255,6 +255,25 @@ bool IsLocaleName(std::string_view text) {
         return IsModifier(text);
     }
     return text.empty();
+}
+
+bool ParseInputEncodingValue(std::string_view text, InputEncoding& out, std::string& problem) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (lower == "utf-8" || lower == "utf8") {
+        out = InputEncoding::Utf8;
+        return true;
+    }
+    if (lower == "cp932") {
+        out = InputEncoding::Cp932;
+        return true;
+    }
+    problem = "expected utf-8 or cp932";
+    return false;
 }
 
 bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem) {

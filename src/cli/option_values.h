@@ -44,6 +44,15 @@ bool IsLocaleName(std::string_view text);
 // the names that the platform's locale source reads.
 bool IsPlatformLocaleName(std::string_view text);
 
+// How the lines of a --dates-from file are encoded.
+enum class InputEncoding {
+    Utf8,
+    Cp932,  // Windows code page 932, Shift_JIS as Japanese Windows writes it
+};
+
+// "utf-8" (also "utf8") or "cp932", in any case.
+bool ParseInputEncodingValue(std::string_view text, InputEncoding& out, std::string& problem);
+
 // A locale name as IsLocaleName takes it.
 bool ParseLocaleValue(std::string_view text, std::string& out, std::string& problem);
 

@@ -1,9 +1,11 @@
 #include "cli/output_buffer.h"
 
+#include "cli/standard_stream.h"
+
 namespace youbi {
 
 void OutputBuffer::Write(const char* data, std::size_t size) {
-    if (!failed_ && size != 0 && std::fwrite(data, 1, size, file_) != size) {
+    if (!failed_ && size != 0 && !WriteStreamText(file_, std::string_view(data, size))) {
         failed_ = true;
     }
 }

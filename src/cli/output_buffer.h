@@ -1,5 +1,5 @@
-// Output gathered in one fixed buffer and written in large pieces, each write checked: once
-// a write fails, nothing more is written and Failed() stays true.
+// Output gathered in one fixed buffer and written in large pieces (WriteStreamText), each
+// write checked: once a write fails, nothing more is written and Failed() stays true.
 #pragma once
 
 #include <array>

@@ -146,6 +146,12 @@ TEST(ReadCommandLine, BadArgumentsAreNamedInOneLine) {
                         "0123456789012345678901234567890123456789012345678901234567890123456789")},
          "invalid --time \"012345678901234567890123456789012345678901234567890123456789…\": "
          "expected HH:MM[:SS[.mmm]]"},
+        {"unknown_input_encoding",
+         {"--dates-from", "-", "--input-encoding", "euc-jp"},
+         "invalid --input-encoding \"euc-jp\": expected utf-8 or cp932"},
+        {"input_encoding_without_a_file",
+         {"--date", "2024-05-06", "--input-encoding", "cp932"},
+         "--input-encoding is for the file of --dates-from"},
         {"error_before_help_wins",
          {"--date", "x", "--help"},
          "invalid --date \"x\": " + kExpectedDate},
@@ -277,6 +283,33 @@ TEST(ReadCommandLine, MonthMode) {
     EXPECT_EQ(result.commandLine->month->year, 2022);
     EXPECT_EQ(result.commandLine->month->month, 1);
     EXPECT_EQ(result.commandLine->locale, "ja_JP");
+}
+
+TEST(ReadCommandLine, InputEncodingOfTheDatesFromFile) {
+    struct Row {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        std::optional<InputEncoding> encoding;
+    };
+    const std::vector<Row> rows = {
+        {"not_given_is_utf8", {"--dates-from", "-"}, std::nullopt},
+        {"cp932", {"--dates-from", "-", "--input-encoding", "cp932"}, InputEncoding::Cp932},
+        {"any_case_before_the_file",
+         {"--input-encoding=CP932", "--dates-from", "-"},
+         InputEncoding::Cp932},
+        {"utf8_said_outright",
+         {"--dates-from", "-", "--input-encoding", "UTF-8"},
+         InputEncoding::Utf8},
+        {"utf8_without_dash",
+         {"--dates-from", "-", "--input-encoding", "utf8"},
+         InputEncoding::Utf8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLineResult result = Read(row.arguments);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_EQ(result.commandLine->inputEncoding, row.encoding);
+    }
 }
 
 TEST(ReadCommandLine, HelpStopsReading) {

@@ -43,7 +43,7 @@ class FormatDatesFromTest : public ::testing::Test {
     }
 
     LoopRun Format(const std::string& input, const std::vector<std::string>& patterns,
-                   std::FILE* output = nullptr) {
+                   std::FILE* output = nullptr, InputEncoding encoding = InputEncoding::Utf8) {
         std::FILE* in = std::tmpfile();
         std::FILE* out = output != nullptr ? output : std::tmpfile();
         std::FILE* err = std::tmpfile();
@@ -51,7 +51,8 @@ class FormatDatesFromTest : public ::testing::Test {
         std::fflush(in);
         std::rewind(in);
         LoopRun run;
-        run.status = FormatDatesFrom(fileno(in), out, err, tables_, patterns, JapaneseEras());
+        run.status =
+            FormatDatesFrom(fileno(in), out, err, tables_, patterns, JapaneseEras(), encoding);
         std::fclose(in);
         if (output == nullptr) {
             run.out = ReadBack(out);
@@ -114,6 +115,66 @@ TEST_F(FormatDatesFromTest, BlankLinesGiveEmptyLinesAndNoError) {
     EXPECT_EQ(run.status, kExitSuccess) << run.err;
     EXPECT_EQ(run.out, "\n20240506\tMon\n\n\n20240507\tTue\n\n");
     EXPECT_EQ(run.err, "");
+}
+
+// The lines of the issue as Japanese Windows saves them, in code page 932: 令和6年5月6日,
+// 平成31年4月30日 and ２０２４年５月６日（月）.
+const std::string kCp932Lines =
+    "2024-05-06\n"
+    "\x97\xdf\x98\x61"
+    "6\x94\x4e"
+    "5\x8c\x8e"
+    "6\x93\xfa\r\n"
+    "\x95\xbd\x90\xac"
+    "31\x94\x4e"
+    "4\x8c\x8e"
+    "30\x93\xfa\n"
+    "\x82\x51\x82\x4f\x82\x51\x82\x53\x94\x4e\x82\x54\x8c\x8e\x82\x55\x93\xfa"
+    "\x81\x69\x8c\x8e\x81\x6a\n";
+
+TEST_F(FormatDatesFromTest, ACp932FileIsNamedAsSuchLineByLine) {
+    const LoopRun run = Format(kCp932Lines, {"yyyymmdd"});
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.out, "20240506\n");
+    const std::string advice =
+        ": the file is not UTF-8 (CP932?); save it as UTF-8 or use --input-encoding cp932\n";
+    EXPECT_EQ(run.err, "youbi-format: line 2" + advice + "youbi-format: line 3" + advice +
+                           "youbi-format: line 4" + advice);
+}
+
+TEST_F(FormatDatesFromTest, ACp932FileIsReadWithItsEncoding) {
+    const LoopRun run = Format(kCp932Lines, {"yyyymmdd", "gg"}, nullptr, InputEncoding::Cp932);
+    EXPECT_EQ(run.status, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out, "20240506\t令和\n20240506\t令和\n20190430\t平成\n20240506\t令和\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(FormatDatesFromTest, ALineInNeitherEncodingSaysSo) {
+    struct Row {
+        const char* name;
+        InputEncoding encoding;
+        const char* line;
+        const char* problem;
+    };
+    const std::vector<Row> rows = {
+        {"utf8_read_as_cp932", InputEncoding::Cp932, "令和6年5月6日",
+         "the file is not CP932 (UTF-8?); leave out --input-encoding cp932"},
+        {"lead_byte_cut_off_in_utf8_mode", InputEncoding::Utf8, "2024-05-06\x81",
+         "the file is not UTF-8; save it as UTF-8"},
+        {"lead_byte_cut_off_in_cp932_mode", InputEncoding::Cp932, "2024-05-06\x81",
+         "the file is not CP932"},
+        // Text that is both: it is read as the encoding says and fails as a date.
+        {"ascii_is_both", InputEncoding::Cp932, "soon",
+         "expected a date such as 2024-05-06, 2024/5/6, 20240506 or 令和6年5月6日"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LoopRun run =
+            Format(std::string(row.line) + "\n2024-05-07\n", {"yyyymmdd"}, nullptr, row.encoding);
+        EXPECT_EQ(run.status, kExitBadInput);
+        EXPECT_EQ(run.out, "20240507\n");
+        EXPECT_EQ(run.err, std::string("youbi-format: line 1: ") + row.problem + "\n");
+    }
 }
 
 TEST_F(FormatDatesFromTest, AnOutputThatCannotBeWrittenIsAFailure) {

@@ -78,6 +78,24 @@ TEST_F(DatesFrom, ATrailingBlankLineIsNoError) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST_F(DatesFrom, ACp932FileIsNamedAndReadWithItsEncoding) {
+    // 令和6年5月6日 as Japanese Windows saves it.
+    const std::string& file = Write(
+        "\x97\xdf\x98\x61"
+        "6\x94\x4e"
+        "5\x8c\x8e"
+        "6\x93\xfa\r\n");
+    const ToolRun asUtf8 = RunTool({"--dates-from", file, "yyyy/mm/dd"}, kEnvironment);
+    EXPECT_EQ(asUtf8.status, 2);
+    EXPECT_EQ(asUtf8.err,
+              "youbi-format: line 1: the file is not UTF-8 (CP932?); save it as UTF-8 or use "
+              "--input-encoding cp932\n");
+    const ToolRun asCp932 =
+        RunTool({"--dates-from", file, "--input-encoding", "cp932", "yyyy/mm/dd"}, kEnvironment);
+    EXPECT_EQ(asCp932.status, 0) << asCp932.err;
+    EXPECT_EQ(asCp932.out, "2024/05/06\n");
+}
+
 TEST_F(DatesFrom, ControlsInABadLineAreEscapedInItsMessage) {
     const std::string& file =
         Write("2024年\r5月6日(火)\n2024年\v5月\f6日(火)\n2024/5/6(\x1b[2J)\n");
