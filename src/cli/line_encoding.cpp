@@ -1,7 +1,9 @@
 #include "cli/line_encoding.h"
 
-#include "cli/cp932_text.h"
+#include <optional>
+
 #include "text/code_page.h"
+#include "text/shift_jis_text.h"
 
 namespace youbi {
 namespace {
@@ -23,7 +25,8 @@ bool DecodeInputLine(std::string_view raw, InputEncoding encoding, std::string& 
         line = raw;
         return true;
     }
-    if (Cp932ToUtf8(raw, buffer)) {
+    if (std::optional<std::string> text = ShiftJisToUtf8(raw)) {
+        buffer = std::move(*text);
         line = buffer;
         return true;
     }
@@ -36,8 +39,7 @@ std::string NotUtf8Problem(std::string_view raw) {
     if (IsValidUtf8(raw)) {
         return {};
     }
-    std::string converted;
-    if (Cp932ToUtf8(raw, converted)) {
+    if (ShiftJisToUtf8(raw)) {
         return "the file is not UTF-8 (CP932?); save it as UTF-8 or use --input-encoding cp932";
     }
     return "the file is not UTF-8; save it as UTF-8";

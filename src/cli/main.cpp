@@ -17,6 +17,7 @@
 #include "cli/holiday_lines.h"
 #include "cli/icu_data.h"
 #include "cli/locale_choice.h"
+#include "cli/message_quote.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "cli/program_io.h"
@@ -32,6 +33,12 @@ constexpr int kExitBadInput = 2;
 // Said on standard error already; the exit status is that of bad input.
 struct BadInput {};
 
+// A file's name as a message shows it: in UTF-8, quoted like every text from outside.
+std::string QuotedPath(const std::filesystem::path& file) {
+    const std::u8string name = file.u8string();
+    return youbi::QuoteForMessage(std::string(name.begin(), name.end()));
+}
+
 // The holidays as the user's files give them. A rejected list is said and the next one (in
 // the end the built-in list) used; each unreadable own-days line is said and makes the run's
 // exit status that of bad input, while the rest of the file is used.
@@ -39,12 +46,10 @@ youbi::HolidayBook LoadHolidayBook(bool ownDays, bool& badLines) {
     using namespace youbi;
     const LoadedHolidays loaded = LoadHolidays(UserHolidayFilePaths(), ownDays, ParseDateValue);
     for (const HolidayFileProblem& problem : loaded.listProblems) {
-        std::fprintf(stderr, "youbi-format: %s: %s (not used)\n", problem.file.string().c_str(),
-                     problem.english.c_str());
+        WriteMessage(stderr, QuotedPath(problem.file) + ": " + problem.english + " (not used)");
     }
     for (const HolidayFileProblem& problem : loaded.ownProblems) {
-        std::fprintf(stderr, "youbi-format: %s: %s\n", problem.file.string().c_str(),
-                     problem.english.c_str());
+        WriteMessage(stderr, QuotedPath(problem.file) + ": " + problem.english);
         badLines = true;
     }
     return loaded.book;
@@ -55,18 +60,15 @@ std::string CheckHolidays(const std::string& path) {
     const std::optional<std::string> bytes =
         ReadWholeFile(std::filesystem::path(std::u8string(path.begin(), path.end())));
     if (!bytes) {
-        std::fprintf(stderr, "youbi-format: cannot read %s\n", path.c_str());
+        WriteMessage(stderr, "cannot read " + QuoteForMessage(path));
         throw BadInput{};
     }
     HolidayListProblem problem;
     const std::optional<HolidayList> list = ReadHolidayList(*bytes, problem);
     if (!list) {
-        if (problem.line == 0) {
-            std::fprintf(stderr, "youbi-format: %s: %s\n", path.c_str(), problem.reason.c_str());
-        } else {
-            std::fprintf(stderr, "youbi-format: %s: line %zu: %s\n", path.c_str(), problem.line,
-                         problem.reason.c_str());
-        }
+        const std::string where =
+            problem.line == 0 ? std::string() : ": line " + std::to_string(problem.line);
+        WriteMessage(stderr, QuoteForMessage(path) + where + ": " + problem.reason);
         throw BadInput{};
     }
     return HolidayListDifferences(*list);
@@ -103,7 +105,7 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
         const CivilDate on = line.date ? *line.date : SplitDate(ReadLocalClock());
         std::string text = AgeLine(*line.age, on);
         if (text.empty()) {
-            std::fprintf(stderr, "youbi-format: --age: the date is before the birth\n");
+            WriteMessage(stderr, "--age: the date is before the birth");
             throw BadInput{};
         }
         return text;
@@ -146,7 +148,7 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
     const std::optional<CivilDate> to =
         ApplyOffset(from, *line.add, [&](CivilDate date) { return book && book->IsDayOff(date); });
     if (!to) {
-        std::fprintf(stderr, "youbi-format: --add: the date would leave the years 1..9999\n");
+        WriteMessage(stderr, "--add: the date would leave the years 1..9999");
         throw BadInput{};
     }
     // Without --date and --time the time of day is now's, as without --add.

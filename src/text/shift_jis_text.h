@@ -7,7 +7,9 @@
 
 namespace youbi {
 
-// The text in UTF-8, or nothing when the bytes are not valid code page 932.
+// The text in UTF-8, or nothing when the bytes are not valid code page 932: a lead byte
+// without its trail byte, or a byte or pair that the code page does not assign. ICU's
+// converter on Linux (shift_jis_text_icu.cpp), MultiByteToWideChar on Windows.
 std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
 
 }  // namespace youbi

@@ -3,7 +3,7 @@
 // console would show as mojibake in code page 932. A console screen buffer of the test's
 // own stands in for the console window, written by the stream writer and by the tool itself
 // with the buffer as its standard output or error. Wine makes a console only where it can
-// open its window, so this test runs on a virtual display.
+// open its window, so this test runs on a virtual display, on a desktop of its own.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -30,7 +30,20 @@ class ConsoleOutput : public ::testing::Test {
                                          CONSOLE_TEXTMODE_BUFFER, nullptr);
     }
 
+    // A desktop of the test's own, made before the thread has any window: Wine draws a
+    // console on its desktop's display, and the desktop that the Wine session began with
+    // may have none (the suite's Wine server starts without a display).
+    static void UseDesktopOfOurOwn() {
+        static const bool done = [] {
+            const std::wstring name = L"youbi_console_" + std::to_wstring(GetCurrentProcessId());
+            HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+            return desktop != nullptr && SetThreadDesktop(desktop);
+        }();
+        EXPECT_TRUE(done) << "no desktop of our own: error " << GetLastError();
+    }
+
     void SetUp() override {
+        UseDesktopOfOurOwn();
         screen_ = NewScreenBuffer();
         if (screen_ == INVALID_HANDLE_VALUE) {
             // Not attached to a console that can make buffers (Wine gives a program started

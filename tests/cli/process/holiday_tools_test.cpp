@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/message_quote.h"
 #include "cli/process/tool_process.h"
 
 namespace {
@@ -91,8 +92,9 @@ TEST_F(HolidayTools, ABadListIsNamedWithItsLineAndIgnored) {
     WriteList("国民の祝日・休日月日,国民の祝日・休日名称\n2028/1/1,元日\n2028/13/1,x\n");
     const ToolRun run = RunTool({"--holidays", "2028"}, Environment());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "youbi-format: " + Path("data/youbi/syukujitsu.csv") +
-                           ": line 3: not a date of the form YYYY/M/D (not used)\n");
+    EXPECT_EQ(run.err,
+              "youbi-format: " + youbi::QuoteForMessage(Path("data/youbi/syukujitsu.csv")) +
+                  ": line 3: not a date of the form YYYY/M/D (not used)\n");
     EXPECT_EQ(Lines(run.out).front(), "2028-01-01\t元日\t推定");
 }
 
@@ -110,15 +112,17 @@ TEST_F(HolidayTools, CheckHolidaysPrintsEachDifference) {
 
     const ToolRun missing = RunTool({"--check-holidays", Path("missing.csv")}, Environment());
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "youbi-format: cannot read " + Path("missing.csv") + "\n");
+    EXPECT_EQ(missing.err,
+              "youbi-format: cannot read " + youbi::QuoteForMessage(Path("missing.csv")) + "\n");
 }
 
 TEST_F(HolidayTools, OwnDaysWithABadLine) {
     WriteOwnDays("# 会社\n2027-04-01 創立記念日\n2027/2/30 x\n12-29..01-03 年末年始\n");
     const ToolRun run = RunTool({"--holidays", "2027", "--own-days"}, Environment());
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "youbi-format: " + Path("config/youbi/holidays.txt") +
-                           ": line 3: no such day in that month\n");
+    EXPECT_EQ(run.err,
+              "youbi-format: " + youbi::QuoteForMessage(Path("config/youbi/holidays.txt")) +
+                  ": line 3: no such day in that month\n");
     EXPECT_NE(run.out.find("2027-04-01\t創立記念日\t独自\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2027-12-31\t年末年始\t独自\n"), std::string::npos) << run.out;
 

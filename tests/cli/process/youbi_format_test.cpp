@@ -275,6 +275,12 @@ TEST(YoubiFormat, RawInputInAMessageCannotReachTheTerminal) {
         {"every_blank_control_in_a_date",
          {"--date", "2024年\v5月\f6日\t(火)"},
          "\"2024年\\x0b5月\\x0c6日\" is a Monday"},
+        {"controls_in_the_name_of_a_file_to_check",
+         {"--check-holidays", "/nonexistent/a\rb\n"},
+         "cannot read \"/nonexistent/a\\rb\\n\""},
+        {"controls_in_the_name_of_a_file_of_dates",
+         {"--dates-from", "/nonexistent/\x1b[2J"},
+         "cannot open \"/nonexistent/\\x1b[2J\""},
         {"newline_in_a_pattern_less_month", {"--month", "2024-05", "\r\n"}, "found \"\\r\\n\""},
     };
     for (const Row& row : rows) {

@@ -1,15 +1,16 @@
 // Code page 932 read into UTF-8, by ICU on Linux and by Windows itself: the same table on both.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/cp932_text.h"
+#include "text/shift_jis_text.h"
 
 namespace youbi {
 namespace {
 
-TEST(Cp932ToUtf8, ReadsTheCodePageAsWindowsHasIt) {
+TEST(ShiftJisToUtf8, ReadsTheCodePageAsWindowsHasIt) {
     struct Row {
         const char* name;
         std::string bytes;
@@ -36,13 +37,13 @@ TEST(Cp932ToUtf8, ReadsTheCodePageAsWindowsHasIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string out = "left over";
-        ASSERT_TRUE(Cp932ToUtf8(row.bytes, out));
-        EXPECT_EQ(out, row.text);
+        const std::optional<std::string> text = ShiftJisToUtf8(row.bytes);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text, row.text);
     }
 }
 
-TEST(Cp932ToUtf8, RefusesWhatIsNoCp932) {
+TEST(ShiftJisToUtf8, RefusesWhatIsNoCp932) {
     struct Row {
         const char* name;
         std::string bytes;
@@ -54,8 +55,7 @@ TEST(Cp932ToUtf8, RefusesWhatIsNoCp932) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string out;
-        EXPECT_FALSE(Cp932ToUtf8(row.bytes, out));
+        EXPECT_FALSE(ShiftJisToUtf8(row.bytes).has_value());
     }
 }
 
