@@ -17,13 +17,13 @@
 #include "cli/holiday_lines.h"
 #include "cli/icu_data.h"
 #include "cli/locale_choice.h"
-#include "cli/message_quote.h"
 #include "cli/month_text.h"
 #include "cli/pattern_lines.h"
 #include "cli/program_io.h"
 #include "cli/standard_stream.h"
 #include "locale/date_locale.h"
 #include "locale/english_day_names.h"
+#include "text/message_quote.h"
 
 namespace {
 

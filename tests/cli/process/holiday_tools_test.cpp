@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/message_quote.h"
 #include "cli/process/tool_process.h"
+#include "text/message_quote.h"
 
 namespace {
 
