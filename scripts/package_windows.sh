@@ -61,8 +61,9 @@ defines=(-DVERSION="$version" -DSTAGE="$stage" -DICON="$stage/youbi.ico"
     -DOUTFILE="$out/$name-setup.exe")
 if [[ -f "$stage/youbi.exe" ]]; then
     defines+=(-DWINDOW)
-    # The Start menu entry for picking a date is made only when the window can do it.
-    if strings -e l "$stage/youbi.exe" | grep -qx -- '--pick'; then
+    # The Start menu entry for picking a date is made only when the window knows the option
+    # (its name among the program's texts, in UTF-16 or in UTF-8).
+    if { strings -e l "$stage/youbi.exe"; strings -a "$stage/youbi.exe"; } | grep -qx -- '--pick'; then
         defines+=(-DPICK)
     fi
 fi
