@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -24,6 +26,7 @@
 #include <optional>
 #include <utility>
 
+#include "forms/config_page_layout.h"
 #include "forms/settings_store.h"
 #include "infowindow/info_form.h"
 #include "mainwindow/cell_colours.h"
@@ -45,6 +48,8 @@ namespace {
 
 constexpr int ClientWidth = 235;
 constexpr int ClientHeight = 262;
+// What a check box's focus frame adds right of its caption.
+constexpr int kFocusFrameWidth = 1;
 
 // The stand-in for ＭＳ ゴシック: same metrics, 13-pixel characters.
 QFont WindowFont() {
@@ -116,6 +121,7 @@ TMainForm::TMainForm(ClockFunction clock, std::shared_ptr<TextClipboard> clipboa
         grid->SetCanvasFont(font());
     }
     FSettingsTimer.setSingleShot(true);
+    PlaceHolidayCheckBox();
 
     std::shared_ptr<FormValueStore> store;
     if (settings) {
@@ -212,6 +218,19 @@ void TMainForm::WireControls() {
     connect(&FHolidayWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
     connect(&FSettingsTimer, &QTimer::timeout, this,
             [this] { FCore->TimerFired(FormTimer::SettingsWrite); });
+}
+
+void TMainForm::PlaceHolidayCheckBox() {
+    // Its caption whole with the check mark, the gap before it and the focus frame around it.
+    QCheckBox* const box = ui->ChkShowHoliday;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QStyle* const style = box->style();
+    const int needed = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
+                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box) +
+                       box->fontMetrics().horizontalAdvance(box->text()) + kFocusFrameWidth;
+    const HorizontalSpan span = HolidayCheckBoxSpan(needed);
+    box->setGeometry(span.left, box->y(), span.width, box->height());
 }
 
 StringGrid* TMainForm::GridOf(FormGrid grid) const {

@@ -77,6 +77,8 @@ class TMainForm : public QWidget, private MainFormView {
 
     void WireGrid(StringGrid* grid, FormGrid which);
     void WireControls();
+    // On the Version button's row, as wide as its caption needs, clear of the button.
+    void PlaceHolidayCheckBox();
     StringGrid* GridOf(FormGrid grid) const;
     bool ShowCalendarCellHint(const QPoint& position, const QPoint& globalPosition);
     void CentreOnWorkArea();

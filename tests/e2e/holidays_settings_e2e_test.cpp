@@ -3,11 +3,14 @@
 // there when the program starts again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/calendar_layout.h"
 #include "support/child_process.h"
@@ -187,6 +190,86 @@ TEST_F(HolidaysAndSettings, APatternAndACheckBoxChangedBeforeClosingAreThereAtTh
         << "Label1 of 25 February through the kept pattern" << Where("again");
     EXPECT_EQ(RedIn(layout_.Cell(3, 4)), 0) << "holidays stay off" << Where("again");
     EXPECT_GT(RedIn(layout_.Cell(0, 3)), 0) << "Sunday 10 March stays red" << Where("again");
+}
+
+// The pixels of a caption's end, found by its rightmost dark pixel within a
+// row of the CONFIG page (page coordinates): all three check boxes end in "する", so a caption
+// drawn whole ends in the same pixels as the others.
+struct CaptionEnd {
+    int right = -1;  // the rightmost dark column, page coordinates; -1 without any
+    std::vector<Rgb> pixels;
+};
+
+constexpr int kCheckBoxHeight = 17;
+// "る" and the right half of "す" in 13-pixel IPAGothic: no part of the character before them.
+constexpr int kEndWidth = 20;
+
+bool Dark(Rgb c) {
+    return c.r + c.g + c.b < 3 * 128;
+}
+
+int Differences(const CaptionEnd& a, const CaptionEnd& b) {
+    if (a.pixels.size() != b.pixels.size()) {
+        return -1;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        count += a.pixels[i] == b.pixels[i] ? 0 : 1;
+    }
+    return count;
+}
+
+TEST_F(HolidaysAndSettings, EveryCaptionOnTheConfigPageIsDrawnWhole) {
+    ASSERT_TRUE(OpenConfigPage()) << "no tab button led to the CONFIG page" << Where("tabs");
+    const Image image = Grab();
+    const int pageLeft = layout_.PageLeft();
+    const int pageTop = layout_.PageTop();
+    const auto endOf = [&](int top, int fromX, int toX) {
+        CaptionEnd end;
+        for (int x = toX - 1; x >= fromX && end.right < 0; --x) {
+            for (int y = top; y < top + kCheckBoxHeight; ++y) {
+                if (Dark(image.At(pageLeft + x, pageTop + y))) {
+                    end.right = x;
+                    break;
+                }
+            }
+        }
+        for (int y = top; y < top + kCheckBoxHeight; ++y) {
+            for (int x = end.right - kEndWidth + 1; x <= end.right; ++x) {
+                end.pixels.push_back(image.At(pageLeft + x, pageTop + y));
+            }
+        }
+        return end;
+    };
+    // The caption begins past the check mark; the holiday box shares its row with the
+    // Version button at the page's x 144.
+    const CaptionEnd hint = endOf(144, 24, 8 + 209);
+    const CaptionEnd english = endOf(168, 24, 8 + 209);
+    const CaptionEnd holidays = endOf(204, 24, 144);
+    ASSERT_GT(hint.right, 24) << Where("config");
+    EXPECT_EQ(Differences(hint, english), 0)
+        << "the two full-width boxes end alike" << Where("config");
+    EXPECT_EQ(Differences(holidays, hint), 0)
+        << "祝日を赤で表示する does not end in a whole する (its last ink at page x "
+        << holidays.right << ")" << Where("config");
+
+    // "Version" stands inside its button with room on both sides.
+    const Box button{pageLeft + 144 + 3, pageTop + 200 + 3, 75 - 6, 25 - 6};
+    int inkLeft = button.x + button.width;
+    int inkRight = -1;
+    for (int y = button.y; y < button.y + button.height; ++y) {
+        for (int x = button.x; x < button.x + button.width; ++x) {
+            if (Dark(image.At(x, y))) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    }
+    ASSERT_GE(inkRight, inkLeft) << "no caption on the Version button" << Where("config");
+    EXPECT_GE(inkLeft - button.x, 2) << Where("config");
+    EXPECT_GE(button.x + button.width - 1 - inkRight, 2) << Where("config");
+    EXPECT_LE(std::abs((inkLeft - button.x) - (button.x + button.width - 1 - inkRight)), 2)
+        << "the caption is centred" << Where("config");
 }
 
 }  // namespace

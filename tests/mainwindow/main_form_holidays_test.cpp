@@ -56,9 +56,17 @@ class Holidays : public testing::ShownFormTest {
     void TearDown() override { QToolTip::hideText(); }
 };
 
+// On the Version button's row, as wide as its caption with the check mark, and clear of the
+// button.
 TEST_F(Holidays, TheThirdCheckBoxStandsCheckedBelowTheOthers) {
     QCheckBox* box = harness->Check("ChkShowHoliday");
-    EXPECT_EQ(box->geometry(), QRect(8, 204, 130, 17));
+    const QRect button = harness->Find<QWidget>("BitBtn1")->geometry();
+    EXPECT_EQ(box->y(), 204);
+    EXPECT_EQ(box->height(), 17);
+    EXPECT_LE(box->x(), 8);
+    EXPECT_LT(box->geometry().right(), button.left());
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 13)
+        << "the caption and the check mark";
     EXPECT_EQ(box->text().toStdString(), "祝日を赤で表示する");
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(box->parentWidget(), harness->Check("ChkShowAAA")->parentWidget());

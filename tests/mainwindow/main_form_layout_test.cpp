@@ -33,13 +33,21 @@ TEST_F(Layout, ControlsStandWhereTheLayoutPutsThem) {
         QRect geometry;  // in the parent's coordinates
     };
     const Row rows[] = {
-        {"GridYear", {0, 0, 170, 231}},        {"Bevel1", {170, 0, 3, 231}},
-        {"GridMonth", {173, 0, 54, 231}},      {"GridCalendar", {0, 0, 227, 136}},
-        {"Panel1", {0, 136, 227, 95}},         {"Edit1", {0, 0, 225, 21}},
-        {"Edit2", {0, 24, 225, 21}},           {"Edit3", {0, 48, 225, 21}},
-        {"Edit4", {0, 72, 225, 21}},           {"Edit5", {0, 96, 225, 21}},
-        {"ChkShowHint", {8, 144, 209, 17}},    {"ChkShowAAA", {8, 168, 209, 17}},
-        {"ChkShowHoliday", {8, 204, 130, 17}}, {"BitBtn1", {144, 200, 75, 25}},
+        {"GridYear", {0, 0, 170, 231}},
+        {"Bevel1", {170, 0, 3, 231}},
+        {"GridMonth", {173, 0, 54, 231}},
+        {"GridCalendar", {0, 0, 227, 136}},
+        {"Panel1", {0, 136, 227, 95}},
+        {"Edit1", {0, 0, 225, 21}},
+        {"Edit2", {0, 24, 225, 21}},
+        {"Edit3", {0, 48, 225, 21}},
+        {"Edit4", {0, 72, 225, 21}},
+        {"Edit5", {0, 96, 225, 21}},
+        {"ChkShowHint", {8, 144, 209, 17}},
+        {"ChkShowAAA", {8, 168, 209, 17}},
+        // Its caption in IPAGothic with the check mark, moved left to stay clear of Version.
+        {"ChkShowHoliday", {2, 204, 138, 17}},
+        {"BitBtn1", {144, 200, 75, 25}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(harness->Find<QWidget>(row.name)->geometry(), row.geometry) << row.name;
