@@ -360,11 +360,16 @@ void TMainForm::OpenTextFile(const std::filesystem::path& path) {
 }
 
 void TMainForm::CloseWindow() {
+    // The window goes at once; the program stays, without a window, for as long as the
+    // copied text is on the clipboard only through it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     close();
+    FClipboard->WhenTaken([] { QCoreApplication::quit(); });
 }
 
 void TMainForm::Pick() {
     FCore->SetPickMode(true);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

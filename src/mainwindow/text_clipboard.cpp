@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <memory>
 
 namespace youbi {
 
@@ -21,6 +22,26 @@ bool SystemClipboard::SetText(const QString& text) {
 QString SystemClipboard::Text() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? clipboard->text() : QString();
+}
+
+}  // namespace youbi
+
+namespace youbi {
+
+void SystemClipboard::WhenTaken(std::function<void()> taken) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard()) {
+        taken();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(clipboard, &QClipboard::changed, clipboard,
+                                   [clipboard, connection, taken = std::move(taken)] {
+                                       if (!clipboard->ownsClipboard()) {
+                                           QObject::disconnect(*connection);
+                                           taken();
+                                       }
+                                   });
 }
 
 }  // namespace youbi

@@ -66,9 +66,11 @@ Box WaitForFirstFrame(Desktop& desktop, Window window) {
 }
 
 Window StartYoubi(Desktop& desktop, ChildProcess& program, const Environment& environment,
-                  const std::string& logPath, std::string& error,
-                  std::chrono::milliseconds timeout) {
-    if (!program.Start({ProgramPath()}, environment, logPath)) {
+                  const std::string& logPath, std::string& error, std::chrono::milliseconds timeout,
+                  const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {ProgramPath()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    if (!program.Start(argv, environment, logPath)) {
         error = program.Error();
         return None;
     }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "desktop.h"
@@ -44,6 +45,7 @@ Box WaitForFirstFrame(Desktop& desktop, Window window);
 // window. None, with the reason in `error`, when it does not start or shows no window.
 Window StartYoubi(Desktop& desktop, ChildProcess& program, const Environment& environment,
                   const std::string& logPath, std::string& error,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                  std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                  const std::vector<std::string>& arguments = {});
 
 }  // namespace youbi::e2e
