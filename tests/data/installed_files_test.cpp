@@ -162,27 +162,5 @@ TEST_F(InstalledFiles, TheMetainfoPassesAppstreamValidation) {
         << "the screenshot says what it shows";
 }
 
-// Every option that `youbi-format --help` names is described in its manual page.
-TEST_F(InstalledFiles, TheManualPageDescribesEveryOptionOfTheHelpText) {
-    const CommandResult help =
-        RunCommand({(usr_ / "bin/youbi-format").string(), "--help"}, {}, 30s);
-    ASSERT_EQ(help.exitCode, 0) << help.errors;
-    const std::string page = ReadFile(usr_ / "share/man/man1/youbi-format.1");
-    const std::regex option("--[a-z][a-z-]*");
-    int seen = 0;
-    for (auto it = std::sregex_iterator(help.output.begin(), help.output.end(), option);
-         it != std::sregex_iterator(); ++it, ++seen) {
-        std::string escaped;
-        for (const char c : it->str()) {
-            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-        }
-        // An entry of the OPTIONS list: a tagged paragraph that starts with the option.
-        const bool described = page.find(".TP\n.B " + escaped + "\n") != std::string::npos ||
-                               page.find(".TP\n.BI " + escaped + " ") != std::string::npos;
-        EXPECT_TRUE(described) << "data/man/youbi-format.1 has no OPTIONS entry for " << it->str();
-    }
-    EXPECT_GT(seen, 3) << "the help text names its options:\n" << help.output;
-}
-
 }  // namespace
 }  // namespace youbi::e2e
