@@ -106,6 +106,24 @@ inline std::uint16_t WeekdayOfDayNumber(std::int64_t n) {
     return static_cast<std::uint16_t>(((n % 7) + 7) % 7 + 1);
 }
 
+// The days of the months before each month, in a common and in a leap year.
+inline constexpr std::uint32_t kDaysBeforeMonth[2][12] = {
+    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
+    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
+};
+
+// The day number of a valid date of 0001-01-01..9999-12-31, which the caller has checked.
+inline std::int64_t DayNumberOfDate(const CivilDate& date) {
+    // A year of a whole century is a leap year when it is a multiple of 400, which for such a
+    // year is to be a multiple of 16.
+    const unsigned y = date.year;
+    const bool leap = (y & 3) == 0 && (y % 100 != 0 || (y & 15) == 0);
+    // Unsigned 32-bit arithmetic is exact here (i < 10'000) and divides faster.
+    const std::uint32_t i = date.year - 1u;
+    return i * 365 + i / 4 - i / 100 + i / 400 + kDaysBeforeMonth[leap ? 1 : 0][date.month - 1] +
+           date.day;
+}
+
 // The date of a day number, or 0, 0, 0 outside 0001-01-01..9999-12-31.
 inline CivilDate DateOfDayNumber(std::int64_t n) {
     // Outside the supported range there is no date the 16-bit fields could carry for every

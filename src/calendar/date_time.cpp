@@ -68,17 +68,7 @@ bool TryMakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, Dat
     if (day > kMonthLengths[leap][month - 1]) {
         return false;
     }
-    // The days of the months before `month`, so that encoding needs no walk over the months:
-    // youbi-format --dates-from encodes a date per line.
-    static constexpr std::uint32_t kDaysBefore[2][12] = {
-        {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
-        {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
-    };
-    // Unsigned 32-bit arithmetic is exact here (i < 10'000) and divides faster.
-    const std::uint32_t i = year - 1u;
-    const std::uint32_t dayNumber =
-        i * 365 + i / 4 - i / 100 + i / 400 + kDaysBefore[leap][month - 1] + day;
-    result = static_cast<DateTime>(static_cast<std::int64_t>(dayNumber) - EpochDayNumber);
+    result = static_cast<DateTime>(DayNumberOfDate({year, month, day}) - EpochDayNumber);
     return true;
 }
 

@@ -1,11 +1,9 @@
 #include "cli/bulk_line.h"
 
-#include <optional>
-
 #include "cli/cli_date_time.h"
 #include "cli/date_problem_text.h"
-#include "text/message_quote.h"
 #include "cli/option_values.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {
@@ -32,7 +30,7 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
-bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
+bool ReadBulkLine(std::string_view line, const EraList& eras, PatternFields& fields,
                   std::string& problem) {
     while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) {
         line.remove_suffix(1);
@@ -51,7 +49,7 @@ bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
         problem = "empty line";
         return false;
     }
-    std::optional<TimeOfDay> time;
+    TimeOfDay time{0, 0, 0, 0};
     if (blank > 0 && colon) {
         const std::string_view timeText = line.substr(blank);
         TimeOfDay parsed{};
@@ -68,7 +66,7 @@ bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
         problem = EnglishProblemText(fault);
         return false;
     }
-    value = ResolveDateTime(date, time, 0.0);
+    fields = FieldsOfDate(date, time);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/date_time.h"
+#include "dateformat/date_pattern.h"
 
 namespace youbi {
 
@@ -16,9 +17,10 @@ namespace youbi {
 // is left empty, so that output lines stay aligned with the input lines.
 bool IsBlankLine(std::string_view line);
 
-// The line without its line end. False and the problem in one line of English when it holds
-// no date (a blank line neither).
-bool ReadBulkLine(std::string_view line, const EraList& eras, DateTime& value,
+// The line without its line end, read into what writing a pattern needs: the date and time
+// go to the formatter as fields, never through a day serial. False and the problem in one
+// line of English when it holds no date (a blank line neither).
+bool ReadBulkLine(std::string_view line, const EraList& eras, PatternFields& fields,
                   std::string& problem);
 
 }  // namespace youbi

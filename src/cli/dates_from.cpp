@@ -72,7 +72,7 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
             line.remove_prefix(kByteOrderMark.size());
         }
         const std::string_view raw = line;
-        DateTime value = 0;
+        PatternFields fields{};
         if (status == LineReader::Status::TooLong) {
             problem = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
         } else if (!DecodeInputLine(raw, encoding, decoded, line, problem)) {
@@ -83,9 +83,9 @@ int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                 break;
             }
             continue;
-        } else if (ReadBulkLine(line, eras, value, problem)) {
+        } else if (ReadBulkLine(line, eras, fields, problem)) {
             for (std::size_t i = 0; i < compiled.size(); ++i) {
-                WritePattern(compiled[i], value, text);
+                WritePattern(compiled[i], fields, text);
                 out.Append(text.Text());
                 out.Append(i + 1 < compiled.size() ? '\t' : '\n');
             }

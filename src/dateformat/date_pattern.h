@@ -54,10 +54,28 @@ struct FormatBuffer {
 // and its era calendar are read at every write. An empty pattern is "C".
 CompiledPattern CompilePattern(std::string_view pattern, const DateLocaleTables& tables);
 
+// What writing a pattern reads of a date-time: its date, its weekday (1 = Sunday .. 7 =
+// Saturday) and its millisecond of the day. A date-time that the date layer cannot split (NaN,
+// infinite, beyond about 1e11 days) has every field zero and weekday 0, whose names are empty.
+struct PatternFields {
+    CivilDate date;
+    unsigned weekday;
+    unsigned millisecond;
+};
+
+PatternFields FieldsOfDateTime(DateTime value);
+
+// The fields of a date of 0001-01-01..9999-12-31 and a time of day, as FieldsOfDateTime gives
+// them for the date-time the two make: a date read as text is written without being encoded
+// as a day serial and decoded again (youbi-format --dates-from; bench/README.md).
+PatternFields FieldsOfDate(const CivilDate& date, const TimeOfDay& time);
+
 // Writes the compiled pattern for `value` into `out`, replacing what it held, and returns
 // the number of UTF-8 bytes written. Allocates nothing itself; only an era calendar that
 // allocates does.
 std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& out);
+std::size_t WritePattern(const CompiledPattern& compiled, const PatternFields& fields,
+                         FormatBuffer& out);
 
 std::string WritePattern(const CompiledPattern& compiled, DateTime value);
 

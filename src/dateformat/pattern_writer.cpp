@@ -18,28 +18,6 @@ constexpr double kSplittableDays = 1e11;
 
 constexpr std::string_view kJapaneseFirstYear = "元";
 
-// The date and weekday of a date-time, decoded once, and its millisecond of the day, from
-// which each time step takes its own field. A date-time that the date layer cannot split
-// (NaN, infinite, beyond about 1e11 days) has every field zero and weekday 0, whose names
-// are empty.
-struct Fields {
-    CivilDate date;
-    unsigned weekday;
-    unsigned millisecond;  // of the day
-};
-
-Fields DecodeFields(DateTime value) {
-    DayAndMillisecond split;
-    if (!TrySplitMilliseconds(value, split)) {
-        if (!std::isfinite(value) || !(std::fabs(value) < kSplittableDays)) {
-            return {{0, 0, 0}, 0, 0};
-        }
-        split = SplitMilliseconds(value);
-    }
-    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
-            static_cast<unsigned>(split.millisecond)};
-}
-
 constexpr unsigned kMillisecondsPerHour = 3'600'000;
 constexpr unsigned kMillisecondsPerMinute = 60'000;
 constexpr unsigned kMillisecondsPerSecond = 1'000;
@@ -94,10 +72,10 @@ OutputCursor PutEraYear(OutputCursor out, StepKind kind, int digits,
 
 }  // namespace
 
-std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& buffer) {
+std::size_t WritePattern(const CompiledPattern& compiled, const PatternFields& fields,
+                         FormatBuffer& buffer) {
     const DateLocaleTables& tables = compiled.Tables();
     const CodePage& page = compiled.Page();
-    const Fields fields = DecodeFields(value);
     const CivilDate& date = fields.date;
     const unsigned ms = fields.millisecond;
     const char* const text = compiled.Text();
@@ -189,6 +167,30 @@ std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, Format
     buffer.size = static_cast<std::size_t>(out.at - buffer.data.data());
     buffer.codePageBytes = kMaxFormatBytes - out.room - lost;
     return buffer.size;
+}
+
+PatternFields FieldsOfDateTime(DateTime value) {
+    DayAndMillisecond split;
+    if (!TrySplitMilliseconds(value, split)) {
+        if (!std::isfinite(value) || !(std::fabs(value) < kSplittableDays)) {
+            return {{0, 0, 0}, 0, 0};
+        }
+        split = SplitMilliseconds(value);
+    }
+    return {DateOfDayNumber(split.dayNumber), WeekdayOfDayNumber(split.dayNumber),
+            static_cast<unsigned>(split.millisecond)};
+}
+
+PatternFields FieldsOfDate(const CivilDate& date, const TimeOfDay& time) {
+    // Day number 0 is a Sunday, and a valid date's day number is positive and below 2^32.
+    const auto dayNumber = static_cast<std::uint32_t>(DayNumberOfDate(date));
+    return {date, dayNumber % 7 + 1,
+            time.hour * kMillisecondsPerHour + time.minute * kMillisecondsPerMinute +
+                time.second * kMillisecondsPerSecond + time.millisecond};
+}
+
+std::size_t WritePattern(const CompiledPattern& compiled, DateTime value, FormatBuffer& buffer) {
+    return WritePattern(compiled, FieldsOfDateTime(value), buffer);
 }
 
 std::string WritePattern(const CompiledPattern& compiled, DateTime value) {

@@ -40,10 +40,14 @@ TEST(ReadBulkLine, DatesWithAndWithoutATime) {
     };
     for (const GoodRow& row : rows) {
         SCOPED_TRACE(row.name);
-        DateTime value = -1;
+        PatternFields fields{};
         std::string problem;
-        ASSERT_TRUE(ReadBulkLine(row.line, eras, value, problem)) << problem;
-        EXPECT_EQ(value, row.value);
+        ASSERT_TRUE(ReadBulkLine(row.line, eras, fields, problem)) << problem;
+        // What the formatter would have read of the date-time the line names.
+        const PatternFields expected = FieldsOfDateTime(row.value);
+        EXPECT_EQ(fields.date, expected.date);
+        EXPECT_EQ(fields.weekday, expected.weekday);
+        EXPECT_EQ(fields.millisecond, expected.millisecond);
     }
 }
 
@@ -99,9 +103,9 @@ TEST(ReadBulkLine, BadLinesSayWhy) {
     };
     for (const BadRow& row : rows) {
         SCOPED_TRACE(row.name);
-        DateTime value = -1;
+        PatternFields fields{};
         std::string problem;
-        EXPECT_FALSE(ReadBulkLine(row.line, eras, value, problem));
+        EXPECT_FALSE(ReadBulkLine(row.line, eras, fields, problem));
         EXPECT_EQ(problem, row.problem);
     }
 }

@@ -95,3 +95,29 @@ TEST(CompiledPattern, ACopyWritesTheSame) {
 
 }  // namespace
 }  // namespace youbi
+
+namespace youbi {
+namespace {
+
+// A date and time read as text reach the writer as fields; they must be the fields the
+// date-time of that date and time decodes to, on every day of the range (the leap rules of
+// every century and the weekday) and at the edges of the day.
+TEST(PatternFields, ADateAndTimeGiveWhatTheirDateTimeGives) {
+    const TimeOfDay times[] = {{0, 0, 0, 0}, {0, 0, 0, 1}, {12, 34, 56, 789}, {23, 59, 59, 999}};
+    for (DateTime day = MakeDate(1, 1, 1); day <= MakeDate(9999, 12, 31); day += 1) {
+        const CivilDate date = SplitDate(day);
+        for (const TimeOfDay& at : times) {
+            // Before 1899-12-30 the day is negative and the time counts away from zero.
+            const double time = MakeTime(at.hour, at.minute, at.second, at.millisecond);
+            const DateTime value = day < 0 ? day - time : day + time;
+            const PatternFields fromText = FieldsOfDate(date, at);
+            const PatternFields fromValue = FieldsOfDateTime(value);
+            ASSERT_EQ(fromText.date, fromValue.date) << day;
+            ASSERT_EQ(fromText.weekday, fromValue.weekday) << day;
+            ASSERT_EQ(fromText.millisecond, fromValue.millisecond) << day;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace youbi
