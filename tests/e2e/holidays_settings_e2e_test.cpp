@@ -1,6 +1,6 @@
 // Holidays and kept settings in the real program on a real X server: a holiday's day number
 // is red on the screen, and a pattern and a check box changed before the window closes are
-// there when the program starts again.
+// there when the program starts again; every caption of the CONFIG page is drawn whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -246,6 +246,10 @@ TEST_F(HolidaysAndSettings, EveryCaptionOnTheConfigPageIsDrawnWhole) {
     const CaptionEnd hint = endOf(144, 24, 8 + 209);
     const CaptionEnd english = endOf(168, 24, 8 + 209);
     const CaptionEnd holidays = endOf(204, 24, 144);
+    // The link "独自の休日を編集…" (8, 122, 209 × 17): its nine characters, well inside.
+    const CaptionEnd link = endOf(122, 8, 8 + 209);
+    EXPECT_GE(link.right, 8 + 8 * 13) << "the link's caption is cut short" << Where("config");
+    EXPECT_LT(link.right, 8 + 209 - 2) << "the link's caption reaches its edge" << Where("config");
     ASSERT_GT(hint.right, 24) << Where("config");
     EXPECT_EQ(Differences(hint, english), 0)
         << "the two full-width boxes end alike" << Where("config");
