@@ -10,7 +10,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 
 packages=(
-    g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config git
+    g++ clang-14 libclang-rt-14-dev clang-format-14 cmake ninja-build pkg-config git python3
     libicu-dev
     qt6-base-dev qt6-base-dev-tools libqt6dbus6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -31,47 +31,10 @@ if [[ ${1:-} == --list-packages ]]; then
     exit 0
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-
-if ((${#missing[@]})); then
-    echo "setup: installing ${missing[*]}"
-    if [[ $(id -u) -eq 0 ]]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "setup: these Debian packages are missing: ${missing[*]}" >&2
-        echo "setup: run this script as root, or install sudo, or install them yourself:" >&2
-        echo "    apt-get install -y ${missing[*]}" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+. "$here/setup_packages.sh"
+install_missing_packages setup "${packages[@]}"
 # The manual pages are tested as a Japanese reader sees them, in ja_JP.UTF-8.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
-    echo "setup: generating the ja_JP.UTF-8 locale"
-    if [[ $(id -u) -eq 0 ]]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "setup: the ja_JP.UTF-8 locale is missing; as root, add 'ja_JP.UTF-8 UTF-8' to" >&2
-        echo "    /etc/locale.gen and run locale-gen" >&2
-        exit 1
-    fi
-    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
-    "${as_root[@]}" locale-gen >/dev/null
-fi
+ensure_japanese_locale setup
 
 if [[ ${1:-} == --packages-only ]]; then
     exit 0

@@ -13,44 +13,16 @@ root="$(cd "$here/.." && pwd)"
 packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
     wine wine64 locales xvfb xauth
-    cmake ninja-build
+    cmake ninja-build python3
     # The icon, rendered from the SVG; the installer, the zip and the manual as text.
     librsvg2-bin icoutils nsis zip groff-base binutils
 )
 
-as_root() {
-    if [[ $(id -u) -eq 0 ]]; then
-        "$@"
-    elif command -v sudo >/dev/null 2>&1; then
-        sudo "$@"
-    else
-        echo "setup_windows: run as root or install sudo to run: $*" >&2
-        exit 1
-    fi
-}
-
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "setup_windows: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    as_root apt-get update -qq
-    as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+. "$here/setup_packages.sh"
+install_missing_packages setup_windows "${packages[@]}"
 # Wine runs in the ANSI code page of the C library's locale; without ja_JP.UTF-8 it would
 # run in code page 1252.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
-    echo "setup_windows: generating the ja_JP.UTF-8 locale"
-    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo 'ja_JP.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-    fi
-    as_root locale-gen >/dev/null
-fi
+ensure_japanese_locale setup_windows
 
 build="${1:-$root/build-windows}"
 shift || true
