@@ -11,7 +11,6 @@
 #include "cli/line_encoding.h"
 #include "cli/line_reader.h"
 #include "cli/locale_choice.h"
-#include "text/message_quote.h"
 #include "cli/output_buffer.h"
 #include "cli/standard_stream.h"
 #include "dateformat/date_pattern.h"
@@ -20,6 +19,7 @@
 #include "locale/english_day_names.h"
 #include "locale/japanese_eras.h"
 #include "locale/user_locale.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {

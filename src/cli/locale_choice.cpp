@@ -1,9 +1,9 @@
 #include "cli/locale_choice.h"
 
-#include "text/message_quote.h"
 #include "cli/option_values.h"
 #include "cli/standard_stream.h"
 #include "locale/date_locale.h"
+#include "text/message_quote.h"
 
 namespace youbi {
 namespace {

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "locale/internal/era_calendar_win32.h"
-#include "locale/japanese_eras.h"
 #include "locale/internal/windows_japanese_eras.h"
+#include "locale/japanese_eras.h"
 
 namespace youbi {
 

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "locale/internal/era_calendar_win32.h"
-#include "text/wide_text_win32.h"
 #include "locale/windows_locale_name.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "locale/internal/calendar_keyword.h"
-#include "locale/locale_items.h"
 #include "locale/internal/posix_locale_name.h"
+#include "locale/locale_items.h"
 
 namespace youbi {
 namespace {

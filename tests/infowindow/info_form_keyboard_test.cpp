@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/support/fake_systems.h"
 #include "infowindow/info_form.h"
+#include "platform/system/support/fake_systems.h"
 
 namespace youbi {
 namespace {

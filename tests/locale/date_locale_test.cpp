@@ -10,13 +10,13 @@
 #include <string>
 #include <utility>
 
-#include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"
 #include "dateformat/default_patterns.h"
+#include "dateformat/support/default_pattern_texts.h"
+#include "locale/date_locale.h"
 #include "locale/english_day_names.h"
 #include "locale/locale_items.h"
 #include "locale/locale_source_icu.h"
-#include "dateformat/support/default_pattern_texts.h"
 #include "support/scoped_environment.h"
 
 namespace youbi {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "locale/date_locale.h"
 #include "dateformat/date_pattern.h"
+#include "locale/date_locale.h"
 #include "locale/internal/icu_date_pattern.h"
 #include "locale/locale_source_icu.h"
 

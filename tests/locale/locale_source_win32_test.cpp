@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "text/code_page.h"
+#include "dateformat/support/default_pattern_texts_win32.h"
 #include "locale/date_locale.h"
 #include "locale/english_day_names.h"
 #include "locale/internal/era_calendar_win32.h"
-#include "dateformat/support/default_pattern_texts_win32.h"
 #include "locale/user_locale.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {

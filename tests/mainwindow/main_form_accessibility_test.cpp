@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 
-#include "widgets/accel_label_accessible.h"
 #include "support/form_harness.h"
+#include "widgets/accel_label_accessible.h"
 
 namespace youbi {
 namespace {

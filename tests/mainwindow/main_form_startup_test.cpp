@@ -90,7 +90,8 @@ TEST_F(StartUpState, LabelsShowTheSelectedDateThroughAllFiveDefaultPatterns) {
     FormHarness harness(At(2024, 6, 3));  // June 2024 begins on a Saturday: first cell 26 May
     EXPECT_EQ(harness.Text(1), "2024/05/26(Sun)");
     EXPECT_EQ(harness.Text(2), "<p id=\"d20240526\">2024/05/26(Sun)<ul>");
-    EXPECT_EQ(harness.Text(3), FormatDatePattern(DateLocale(), DateLocale().LongDateLayout, At(2024, 5, 26)));
+    EXPECT_EQ(harness.Text(3),
+              FormatDatePattern(DateLocale(), DateLocale().LongDateLayout, At(2024, 5, 26)));
     EXPECT_EQ(harness.Text(4), "令和06年5月26日(日曜日)");
     EXPECT_EQ(harness.Text(5), "令6.5.26(Sun)");
 }

@@ -5,9 +5,9 @@
 #include <QEvent>
 #include <QObject>
 
-#include "widgets/error_box.h"
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/window_placement.h"
+#include "widgets/error_box.h"
 
 namespace youbi {
 namespace {

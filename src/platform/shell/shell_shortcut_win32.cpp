@@ -37,7 +37,8 @@ std::string SystemMessage(HRESULT code) {
 
 // The shortcut at `path` could not be written, for the system's reason `code`.
 [[noreturn]] void FailWriting(const std::string& path, HRESULT code) {
-    throw ShellError(ShellMessageText(ShellMessage::CannotWriteShortcut, path, SystemMessage(code)));
+    throw ShellError(
+        ShellMessageText(ShellMessage::CannotWriteShortcut, path, SystemMessage(code)));
 }
 
 HRESULT LastError() {
@@ -155,10 +156,8 @@ void CreateShortcut(const std::string& target, const std::string& folder,
     ComPtr<IPersistFile> file;
     Check(link->QueryInterface(IID_IPersistFile, file.OutVoid()), path);
     Check(link->SetPath(WideFromUtf8(target).c_str()), path);
-    Check(link->SetArguments(WideFromUtf8(kShortcutArgument).c_str()),
-          path);
-    Check(link->SetWorkingDirectory(WideFromUtf8(FolderOfFile(target)).c_str()),
-          path);
+    Check(link->SetArguments(WideFromUtf8(kShortcutArgument).c_str()), path);
+    Check(link->SetWorkingDirectory(WideFromUtf8(FolderOfFile(target)).c_str()), path);
 
     // Beside the destination, so that the move stays on one volume.
     TemporaryFile temporary(widePath + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp");

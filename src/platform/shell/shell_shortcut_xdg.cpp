@@ -48,8 +48,8 @@ void CreateShortcut(const std::string& target, const std::string& folder,
         throw ShellError(ShellMessageText(ShellMessage::CannotCreateFolder, folderPath));
     }
 
-    const DesktopLauncher launcher{BaseName(target), target, kShortcutArgument, FolderOfFile(target),
-                                   IconBesideProgram(target)};
+    const DesktopLauncher launcher{BaseName(target), target, kShortcutArgument,
+                                   FolderOfFile(target), IconBesideProgram(target)};
     const std::string path = ShortcutPath(folder, linkName);
     try {
         WriteFileAtomically(path, DesktopLauncherText(launcher), kLauncherMode);

@@ -1,7 +1,7 @@
 #include "platform/shell/shell_texts.h"
 
-#include "text/code_page.h"
 #include "platform/system/message_language.h"
+#include "text/code_page.h"
 
 namespace youbi {
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/system/internal/memory_texts.h"
 #include "platform/system/internal/os_description.h"
 #include "platform/system/internal/system_query.h"
-#include "platform/system/system_texts.h"
 #include "platform/system/internal/version_record.h"
+#include "platform/system/system_texts.h"
 
 namespace youbi {
 

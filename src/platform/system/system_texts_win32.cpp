@@ -3,9 +3,9 @@
 #include "platform/system/internal/format_kb.h"
 #include "platform/system/internal/memory_texts.h"
 #include "platform/system/internal/os_description.h"
-#include "platform/system/system_texts.h"
 #include "platform/system/internal/windows_system_query.h"
 #include "platform/system/internal/windows_version_record.h"
+#include "platform/system/system_texts.h"
 
 namespace youbi {
 

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "calendar/date_time.h"
-#include "locale/date_locale.h"
 #include "dateformat/locale_tables.h"
 #include "forms/support/japanese_locale.h"
-#include "widgets/accel_label.h"
+#include "locale/date_locale.h"
 #include "mainwindow/main_form.h"
-#include "widgets/string_grid.h"
 #include "mainwindow/text_clipboard.h"
+#include "widgets/accel_label.h"
+#include "widgets/string_grid.h"
 
 namespace youbi::testing {
 

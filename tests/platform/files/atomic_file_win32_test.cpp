@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "text/wide_text_win32.h"
 #include "support/folder_names_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 namespace {

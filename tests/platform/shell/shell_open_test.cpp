@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell/shell.h"
 #include "platform/shell/internal/shell_target.h"
 #include "platform/shell/internal/shell_xdg.h"
+#include "platform/shell/shell.h"
 #include "platform/system/support/fake_systems.h"
 
 namespace youbi {

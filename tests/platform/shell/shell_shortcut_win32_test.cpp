@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "text/wide_text_win32.h"
 #include "platform/shell/path_special_folders.h"
 #include "platform/shell/shell_shortcut.h"
-#include "support/folder_names_win32.h"
 #include "platform/system/path_rules.h"
+#include "support/folder_names_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 namespace {

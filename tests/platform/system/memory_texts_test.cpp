@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/system/support/fake_systems.h"
 #include "platform/system/internal/memory_texts.h"
+#include "platform/system/support/fake_systems.h"
 
 namespace youbi {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/system/support/fake_systems.h"
 #include "platform/system/internal/os_description.h"
+#include "platform/system/support/fake_systems.h"
 #include "platform/system/system_texts.h"
 
 namespace youbi {

@@ -9,10 +9,10 @@
 #include "platform/system/executable_path.h"
 #include "platform/system/internal/memory_texts.h"
 #include "platform/system/internal/os_description.h"
+#include "platform/system/internal/windows_system_query.h"
 #include "platform/system/path_rules.h"
 #include "platform/system/system_texts.h"
 #include "text/wide_text_win32.h"
-#include "platform/system/internal/windows_system_query.h"
 
 namespace youbi {
 namespace {

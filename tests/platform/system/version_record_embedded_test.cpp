@@ -9,8 +9,8 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/system/system_texts.h"
 #include "platform/system/internal/version_record.h"
+#include "platform/system/system_texts.h"
 
 namespace youbi {
 namespace {

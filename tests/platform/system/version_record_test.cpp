@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/support/fake_systems.h"
-#include "platform/system/system_texts.h"
 #include "platform/system/internal/version_record.h"
 #include "platform/system/internal/windows_version_record.h"
+#include "platform/system/support/fake_systems.h"
+#include "platform/system/system_texts.h"
 
 namespace youbi {
 namespace {
