@@ -109,15 +109,18 @@ TEST_F(Holidays, WithHintsOnAHolidayCellsHintIsItsName) {
     EXPECT_EQ(HintAt(1, 2).toStdString(), "振替休日");
     EXPECT_EQ(HintAt(1, 1).toStdString(), "昭和の日") << "a grey holiday keeps its name";
     EXPECT_EQ(HintAt(2, 2).toStdString(),
-              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
+              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/"
+              "Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
         << "an ordinary day keeps the grid's hint";
     EXPECT_EQ(HintAt(0, 0).toStdString(),
-              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
+              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/"
+              "Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
         << "the header row keeps the grid's hint";
 
     ClickCheck("ChkShowHoliday");
     EXPECT_EQ(HintAt(5, 1).toStdString(),
-              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
+              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/"
+              "Ctrl+Gで日付を入力\nCtrl+Dで日数計算")
         << "without holidays the grid's hint comes back";
 }
 

@@ -91,7 +91,8 @@ TEST_F(Layout, HintsCursorsAndCaptions) {
         {"GridYear", "左クリックで選択/右クリックで西暦と年号を切替", Qt::PointingHandCursor},
         {"GridMonth", "左クリックで選択してページ切替", Qt::PointingHandCursor},
         {"GridCalendar",
-         "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力\nCtrl+Dで日数計算",
+         "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/"
+         "Ctrl+Gで日付を入力\nCtrl+Dで日数計算",
          Qt::PointingHandCursor},
         {"Label1", labelHint, Qt::PointingHandCursor},
         {"Label2", labelHint, Qt::PointingHandCursor},

@@ -179,7 +179,8 @@ TEST_F(DateTexts, HintsFollowTheHintOptionOnEveryControl) {
 
     ClickCheck("ChkShowHint");
     EXPECT_EQ(hintShownFor(calendar).toStdString(),
-              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力\nCtrl+Dで日数計算");
+              "左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/"
+              "Ctrl+Gで日付を入力\nCtrl+Dで日数計算");
     EXPECT_EQ(hintShownFor(label).toStdString(), "クリックでクリップボードに文字列をコピー");
 
     ClickCheck("ChkShowHint");
