@@ -28,9 +28,10 @@ DateTime Serial(const std::string& cellText) {
 // A created window on a pinned clock.
 struct Window {
     explicit Window(DateTime now, std::shared_ptr<MemoryStore> kept = nullptr)
-        : store(std::move(kept)),
+        : clock(std::make_shared<DateTime>(now)),
+          store(std::move(kept)),
           core(
-              view, [now] { return now; }, store) {
+              view, [reading = clock] { return *reading; }, store) {
         core.FormCreate();
     }
 
@@ -59,6 +60,7 @@ struct Window {
         core.GridClick(FormGrid::Year, {column, row});
     }
 
+    std::shared_ptr<DateTime> clock;
     RecordingView view;
     std::shared_ptr<MemoryStore> store;
     TMainFormCore core;
@@ -293,6 +295,68 @@ TEST_F(Navigation, ThePageButtonsReachEveryPageWithoutTheCoreShowingOne) {
     EXPECT_EQ(window->view.pages.size(), 1u);
 }
 
+// What each cell looks like on 15 May 2024: May's calendar with 28 April selected.
+class CellLooks : public Navigation {
+  protected:
+    CellLook Day(int column, int row, bool selected = false) const {
+        return window->core.Look(FormGrid::Calendar, column, row, selected);
+    }
+};
+
+TEST_F(CellLooks, TheCalendarsColoursAndWeights) {
+    struct Row {
+        const char* why;
+        int column, row;
+        bool selected;
+        CellColour background, text;
+        bool bold;
+        const char* shown;
+    };
+    for (const Row& row : {
+             Row{"the header is grey with the window's text", 0, 0, false, CellColour::Gray,
+                 CellColour::WindowText, false, "SUN"},
+             Row{"a neighbouring month's Sunday is grey text", 0, 1, false, CellColour::Window,
+                 CellColour::GrayText, false, "28"},
+             Row{"selected, it keeps its colour on sky blue", 0, 1, true, CellColour::SkyBlue,
+                 CellColour::GrayText, false, "28"},
+             Row{"a Wednesday", 3, 1, false, CellColour::Window, CellColour::WindowText, false,
+                 " 1"},
+             Row{"a holiday in the week is red", 5, 1, false, CellColour::Window, CellColour::Red,
+                 false, " 3"},
+             Row{"a Saturday is blue", 6, 2, false, CellColour::Window, CellColour::Blue, false,
+                 "11"},
+             Row{"today is bold", 3, 3, false, CellColour::Window, CellColour::WindowText, true,
+                 "15"},
+         }) {
+        SCOPED_TRACE(row.why);
+        const CellLook look = Day(row.column, row.row, row.selected);
+        EXPECT_EQ(look.background, row.background);
+        EXPECT_EQ(look.textColour, row.text);
+        EXPECT_EQ(look.bold, row.bold);
+        EXPECT_EQ(look.text, row.shown);
+    }
+}
+
+TEST_F(CellLooks, TodaysMarkFollowsTheClockAtTheNextLook) {
+    *window->clock = At(2024, 5, 16, 0.1);
+    EXPECT_FALSE(Day(3, 3).bold);
+    EXPECT_TRUE(Day(4, 3).bold);
+    EXPECT_TRUE(window->core.Look(FormGrid::Month, 0, 4, false).bold) << "May, any year";
+    EXPECT_TRUE(window->core.Look(FormGrid::Year, 4, 8, false).bold) << "2024";
+    EXPECT_FALSE(window->core.Look(FormGrid::Year, 3, 8, false).bold);
+}
+
+TEST_F(CellLooks, CellsSayTheirDateWeekdayAndHoliday) {
+    EXPECT_EQ(window->core.Speech(FormGrid::Calendar, 5, 1), "2024年5月3日 金曜日 祝日 憲法記念日");
+    EXPECT_EQ(window->core.Speech(FormGrid::Calendar, 0, 1), "2024年4月28日 日曜日");
+    EXPECT_EQ(window->core.Speech(FormGrid::Calendar, 0, 0), "日曜日");
+    EXPECT_EQ(window->core.Speech(FormGrid::Month, 0, 11), "12月");
+    EXPECT_EQ(window->core.Speech(FormGrid::Year, 0, 0), "1980年");
+    window->core.CheckToggled(FormCheck::ShowHolidays, false);
+    EXPECT_EQ(window->core.Speech(FormGrid::Calendar, 5, 1), "2024年5月3日 金曜日")
+        << "without holidays the calendar knows none";
+}
+
 class DateTexts : public Navigation {};
 
 TEST_F(DateTexts, AClickCopiesTheTextExactlyAndALockedClipboardIsReported) {
@@ -341,6 +405,23 @@ TEST_F(DateTexts, TheHolidayOptionRepaintsTheCalendarAndDropsHolidayHints) {
     EXPECT_EQ(window->core.CalendarHint(5, 1), "");
     EXPECT_EQ(window->core.Look(FormGrid::Calendar, 5, 1, false).textColour,
               CellColour::WindowText);
+}
+
+TEST_F(DateTexts, ALocaleReloadShowsAtTheNextRenderingAndEnglishComesBackAtTheNextOption) {
+    DateLocale() = LoadDateLocaleFor("ja_JP");  // the reload: the locale's own short names
+    window->core.LocaleChanged();
+    EXPECT_EQ(window->Selected(), "2024/04/28(Sun)") << "the reload renders nothing";
+    window->core.PatternChanged(1, "aaa");
+    EXPECT_EQ(window->Selected(), "2024/04/28(日)") << "the next rendering shows the locale's";
+    window->core.CheckToggled(FormCheck::ShowHint, true);
+    EXPECT_EQ(window->Selected(), "2024/04/28(Sun)") << "either option applies both";
+}
+
+TEST_F(DateTexts, UncheckingRestoresTheNamesOfStartUpNotTheLocalesOfNow) {
+    DateLocale().ShortWeekdayNames[1] = "X";
+    window->core.LocaleChanged();
+    window->core.CheckToggled(FormCheck::EnglishDayNames, false);
+    EXPECT_EQ(window->Selected(), "2024/04/28(日)");
 }
 
 TEST_F(DateTexts, TheVersionButtonOpensTheInformationWindow) {
