@@ -7,9 +7,15 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QTableWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "calendar/date_time.h"
+#include "calendar/holiday_book.h"
+#include "calendar/own_days.h"
+#include "forms/window_holidays.h"
 #include "locale/date_locale.h"
 #include "mainwindow/main_form.h"
 #include "text/integer_text.h"
@@ -75,6 +81,52 @@ void CopyCalendarInto(youbi::StringGrid& calendar, QTableWidget& table) {
     table.resize(calendar.size());
 }
 
+// An own-days file of 1,000 lines as an office might keep over the years: dated days and
+// ranges across the calendar's years, yearly days and ranges, worked days; none of them in
+// the shown month, so that every cell asks the whole list.
+std::string ThousandOwnDayLines() {
+    std::string text = "# 1,000 lines\n";
+    for (int n = 0; n < 999; ++n) {
+        const int year = 1980 + n % 60;
+        const int month = 1 + n % 11;  // never the month shown (December)
+        const int day = 1 + n % 27;
+        char line[96];
+        switch (n % 4) {
+            case 0:
+                std::snprintf(line, sizeof line, "%04d-%02d-%02d 創立記念日\n", year, month, day);
+                break;
+            case 1:
+                std::snprintf(line, sizeof line, "%04d-%02d-%02d..%04d-%02d-%02d 棚卸し\n", year,
+                              month, day, year, month, day + 1);
+                break;
+            case 2:
+                std::snprintf(line, sizeof line, "%02d-%02d 夏季休業\n", month, day);
+                break;
+            default:
+                std::snprintf(line, sizeof line, "-%04d-%02d-%02d\n", year, month, day);
+        }
+        text += line;
+    }
+    return text;
+}
+
+youbi::HolidayBook BookWithOwnDays(const std::string& text) {
+    std::vector<youbi::OwnDaysProblem> problems;
+    youbi::OwnDays own = youbi::ReadOwnDays(
+        text,
+        [](std::string_view written, youbi::CivilDate& date, std::string&) {
+            unsigned y = 0, m = 0, d = 0;
+            if (std::sscanf(std::string(written).c_str(), "%4u-%2u-%2u", &y, &m, &d) != 3) {
+                return false;
+            }
+            date = {static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+                    static_cast<std::uint16_t>(d)};
+            return true;
+        },
+        problems);
+    return youbi::HolidayBook({youbi::BuiltInHolidayList()}, std::move(own));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +153,23 @@ int main(int argc, char** argv) {
             (std::string("FullRepaint/") + name).c_str(),
             [grid](benchmark::State& state) { RenderRepeatedly(state, grid); });
     }
+    // The calendar of December 2024 with the built-in holidays alone and with an own-days
+    // file of 1,000 lines.
+    youbi::TMainForm december([] { return youbi::MakeDate(2024, 12, 15); });
+    december.show();
+    QApplication::processEvents();
+    QWidget* calendarGrid = december.findChild<QWidget*>(QStringLiteral("GridCalendar"));
+    benchmark::RegisterBenchmark("CalendarRepaint/NoOwnDays",
+                                 [calendarGrid](benchmark::State& state) {
+                                     youbi::UseWindowHolidays(youbi::HolidayBook());
+                                     RenderRepeatedly(state, calendarGrid);
+                                 });
+    benchmark::RegisterBenchmark(
+        "CalendarRepaint/OwnDays1000Lines", [calendarGrid](benchmark::State& state) {
+            youbi::UseWindowHolidays(BookWithOwnDays(ThousandOwnDayLines()));
+            RenderRepeatedly(state, calendarGrid);
+            youbi::UseWindowHolidays(youbi::HolidayBook());
+        });
     benchmark::RegisterBenchmark("FullRepaint/QTableWidgetCalendar",
                                  [&table, calendar](benchmark::State& state) {
                                      RenderRepeatedly(state, calendar ? &table : nullptr);
