@@ -146,8 +146,8 @@ TInfoForm::TInfoForm(QWidget* mainWindow, InfoFormEnvironment environment)
     // How far the holidays are the government's: the list's last year, then the law's estimate.
     auto* holidays = new QLabel(PnlBack);
     holidays->setObjectName(QStringLiteral("LblHolidays"));
-    holidays->setGeometry(8, 80, 225, 32);
-    holidays->setWordWrap(true);
+    // Under the memory line, the last of the texts; auto-size widens the window for it.
+    holidays->move(8, 196);
     holidays->setText(QString::fromStdString(OfficialHolidaysLine(WindowHolidays())));
 
     FLinks = {
