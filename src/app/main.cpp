@@ -21,6 +21,7 @@
 #include "mainwindow/locale_reload_filter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_icon.h"
+#include "platform/files/file_size_signal.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     youbi::UseOneHeapForAllThreads();
+    youbi::IgnoreFileSizeSignal();
     youbi::UnansweredBusGuard buses;
     youbi::FontConfigPreload fontConfig;
     youbi::LoadDateLocale();

@@ -23,6 +23,7 @@
 #include "cli/standard_stream.h"
 #include "locale/date_locale.h"
 #include "locale/english_day_names.h"
+#include "platform/files/file_size_signal.h"
 #include "text/message_quote.h"
 
 namespace {
@@ -161,6 +162,8 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
 
 int main(int argc, char** argv) {
     youbi::UseBinaryStandardStreams();
+    // Output beyond the file size limit is a failed write, said and counted as such.
+    youbi::IgnoreFileSizeSignal();
     if (const std::optional<std::string> problem = youbi::MapIcuData()) {
         youbi::WriteMessage(stderr, *problem);
         return kExitFailure;

@@ -3,6 +3,8 @@
 // there when the program starts again; every caption of the CONFIG page is drawn whole.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -54,14 +56,21 @@ class HolidaysAndSettings : public testing::Test {
         desktop_.Stop();
     }
 
-    // The program under the fixed clock, with the settings folder of this test.
-    void StartProgram(const std::string& logName) {
+    // The program under the fixed clock, with the settings folder of this test, and a limit
+    // to the size of the files it writes when one is given (as `prlimit --fsize` starts it).
+    void StartProgram(const std::string& logName, rlim_t fileSizeLimit = RLIM_INFINITY) {
         Environment environment = JapaneseDesktopEnvironment(desktop_);
         environment.set.push_back("XDG_CONFIG_HOME=" + ConfigHome());
         ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         log_ = folder_ + "/" + logName;
         std::string error;
+        // The program inherits the limit; this process writes nothing while it holds.
+        rlimit own{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &own), 0);
+        const rlimit limited{std::min(fileSizeLimit, own.rlim_max), own.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
         main_ = StartYoubi(desktop_, program_, environment, log_, error);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &own), 0);
         ASSERT_NE(main_, None) << error << Where("no-main-window");
         const Box selection = WaitForFirstFrame(desktop_, main_);
         ASSERT_FALSE(selection.Empty()) << "the first frame" << Where("first-frame");
@@ -137,6 +146,36 @@ class HolidaysAndSettings : public testing::Test {
         XFlush(display);
         XCloseDisplay(display);
         return sent != 0 && Desktop::WaitFor([&] { return !program_.Running(); }, 15s);
+    }
+
+    // A viewable top-level window of the program other than the main window: its message box.
+    Window MessageBoxWithin(std::chrono::milliseconds timeout) {
+        Window found = None;
+        Desktop::WaitFor(
+            [&] {
+                Display* display = XOpenDisplay(desktop_.DisplayName().c_str());
+                if (display == nullptr) {
+                    return false;
+                }
+                Window root = None;
+                Window parent = None;
+                Window* children = nullptr;
+                unsigned count = 0;
+                if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children,
+                               &count)) {
+                    for (unsigned i = 0; i < count && found == None; ++i) {
+                        if (children[i] != main_ && desktop_.X().Viewable(children[i]) &&
+                            desktop_.X().ProcessOf(children[i]) == program_.Pid()) {
+                            found = children[i];
+                        }
+                    }
+                    XFree(children);
+                }
+                XCloseDisplay(display);
+                return found != None || !program_.Running();
+            },
+            timeout);
+        return found;
     }
 
     std::string CopiedLabel1(const std::string& expected) {
@@ -274,6 +313,36 @@ TEST_F(HolidaysAndSettings, EveryCaptionOnTheConfigPageIsDrawnWhole) {
     EXPECT_GE(button.x + button.width - 1 - inkRight, 2) << Where("config");
     EXPECT_LE(std::abs((inkLeft - button.x) - (button.x + button.width - 1 - inkRight)), 2)
         << "the caption is centred" << Where("config");
+}
+
+// The settings file would be 236 bytes, beyond a limit of 100: the write fails like a full
+// disk, the window says so once and goes on, and nothing is left beside the file.
+TEST_F(HolidaysAndSettings, BeyondTheFileSizeLimitTheWindowSaysSoOnceAndGoesOn) {
+    program_.Stop();
+    StartProgram("youbi-limited.log", 100);
+    ASSERT_TRUE(OpenConfigPage()) << "no tab button led to the CONFIG page" << Where("tabs");
+    ASSERT_TRUE(ClickPage(100, 10)) << desktop_.Error();  // Edit1
+    const CommandResult typed =
+        RunCommand({"xdotool", "key", "--clearmodifiers", "y"}, desktop_.ProgramEnvironment());
+    ASSERT_EQ(typed.exitCode, 0) << typed.errors;
+    const Window box = MessageBoxWithin(10s);
+    ASSERT_NE(box, None) << (program_.Running() ? "no message" : "the program ended")
+                         << Where("limited");
+    EXPECT_TRUE(program_.Running());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(ConfigHome() + "/youbi")) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_TRUE(left.empty()) << "left beside the settings: " << left.front();
+    ASSERT_TRUE(desktop_.PressKey(box, "Return")) << desktop_.Error();
+    ASSERT_TRUE(Desktop::WaitFor([&] { return !desktop_.X().Viewable(box); }, 5s))
+        << Where("box-stays");
+    // Another change: the window still works, and says nothing more.
+    const CommandResult again =
+        RunCommand({"xdotool", "key", "--clearmodifiers", "m"}, desktop_.ProgramEnvironment());
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(MessageBoxWithin(2s), None) << "said twice" << Where("twice");
+    EXPECT_TRUE(program_.Running());
 }
 
 }  // namespace

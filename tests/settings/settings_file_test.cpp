@@ -117,8 +117,7 @@ TEST_F(SettingsFileTest, AFileThatMayNotBeReadGivesTheDefaultsAndStays) {
     const std::string file = path;
     // Root reads every file: the reading is done by an ordinary user then.
     const testing::ChildResult child = testing::RunWithFileSizeLimit(RLIM_INFINITY, [&](int) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        if (!testing::BecomeOrdinaryUser()) {
             return 98;
         }
         const SettingValues read = SettingsFile(file).Read();
@@ -175,6 +174,61 @@ TEST_F(SettingsFileTest, AWriteOverABrokenFileReplacesOnlyTheChangedValueAndTheB
     EXPECT_TRUE(stored.On(Setting::ShowHint));
 }
 
+// Root reads every file: the write is tried by an ordinary user.
+TEST_F(SettingsFileTest, AFileThatExistsButCannotBeReadIsNeverReplaced) {
+    std::filesystem::create_directories(folder);
+    PutBytes(path, "[Patterns]\nEdit2=\"keepme\"\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);  // the folder would let it replace the file
+    const std::string file = path;
+    const testing::ChildResult child =
+        testing::RunWithFileSizeLimit(RLIM_INFINITY, [&](int report) {
+            if (!testing::BecomeOrdinaryUser()) {
+                return 98;
+            }
+            SettingValues window;
+            window.SetPattern(0, "this window");
+            const SettingsWrite write = SettingsFile(file).Write(window, All(), kNoWait);
+            testing::Report(report, write.reason);
+            return write.outcome == SettingsWrite::Outcome::Failed ? 0 : 1;
+        });
+    ASSERT_TRUE(child.exited);
+    ASSERT_NE(child.status, 98) << "cannot become an ordinary user";
+    EXPECT_EQ(child.status, 0) << "an unreadable file was replaced";
+    EXPECT_EQ(child.output, path + ": Permission denied");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(path), "[Patterns]\nEdit2=\"keepme\"\n");
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"youbi.conf"});
+}
+
+TEST_F(SettingsFileTest, ALinkToAFifoIsNeitherWaitedOnNorReplaced) {
+    std::filesystem::create_directories(folder);
+    const std::string fifo = root + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), path.c_str()), 0);
+    EXPECT_EQ(File().Read(), Defaults()) << "reading a FIFO would wait for a writer";
+    const SettingsWrite write = File().Write(Defaults(), All(), kNoWait);
+    EXPECT_EQ(write.outcome, SettingsWrite::Outcome::Failed);
+    EXPECT_EQ(write.reason, path + ": not a regular file");
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"youbi.conf"});
+}
+
+TEST_F(SettingsFileTest, AWriteKeepsThePermissionsOfTheFile) {
+    ASSERT_EQ(File().Write(Defaults(), All(), kNoWait).outcome, Written());
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    SettingValues values;
+    values.SetPattern(0, "private");
+    ASSERT_EQ(File().Write(values, All(), kNoWait).outcome, Written());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(File().Read().Pattern(0), "private");
+}
+
 // The old file as it was, and no temporary beside it, after a write that fails.
 class FailedWrite : public SettingsFileTest {
   protected:
@@ -226,8 +280,7 @@ TEST_F(FailedWrite, AReadOnlyFolderKeepsTheOldFile) {
     const std::string file = path;
     const testing::ChildResult child =
         testing::RunWithFileSizeLimit(RLIM_INFINITY, [&](int report) {
-            if (::geteuid() == 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            if (!testing::BecomeOrdinaryUser()) {
                 return 98;
             }
             const SettingsWrite write = SettingsFile(file).Write(NewValues(), All(), kNoWait);

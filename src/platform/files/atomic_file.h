@@ -2,7 +2,7 @@
 // Used for every file the program writes (the desktop launcher, the settings). No Qt.
 //
 //   try {
-//       WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+//       WriteFileAtomically(path, bytes);
 //   } catch (const FileWriteError& error) {
 //       // error.Reason() is the system's own text ("No space left on device")
 //   }
@@ -28,17 +28,42 @@ class FileWriteError : public std::runtime_error {
     std::string reason_;
 };
 
-// Owner read and write, everyone else read.
-inline constexpr unsigned kOrdinaryFileMode = 0644;
+// The permissions of the file written (POSIX; Windows has none to set).
+struct FileMode {
+    enum class Kind {
+        // A file that is replaced keeps its mode, and its owner where the user may give it;
+        // a new file gets `bits` less the umask.
+        Kept,
+        // The file gets exactly `bits`, new or not (a launcher must be executable).
+        Forced,
+    };
+    Kind kind = Kind::Kept;
+    unsigned bits = 0666;
+};
 
-// Replaces the file at `path` with `content`. The bytes go into a new file in the same
-// folder; every write, the flush to the disk and the rename over the old file are checked,
-// and on any failure the new file is removed. The folder must exist. Throws FileWriteError.
+inline constexpr FileMode kKeptFileMode{};
+
+constexpr FileMode ForcedFileMode(unsigned bits) {
+    return {FileMode::Kind::Forced, bits};
+}
+
+// Replaces the file at `path` with `content`, so that it is either the new file completely or
+// the old one exactly as it was. Only a regular file is replaced: a link is followed to the
+// file it names, and a device, a FIFO or a folder in its place is a failure that leaves it
+// alone, as is a file this user may not write. The bytes go into a new file in the same
+// folder, unnamed where the file system allows it (so that a crash leaves nothing behind),
+// otherwise named ".<name>.XXXXXX", and such a file left by a crash is removed by a later
+// write. Every write, the flush to the disk and the rename over the old file are checked; a
+// write beyond the process's file size limit fails with EFBIG (see file_size_signal.h). The
+// folder must exist. Throws FileWriteError.
 //
-// `path` is the file system's own bytes on POSIX (QFile::encodeName of a QString, or a path
-// as the system gave it, which need not be UTF-8) and UTF-8 on Windows. `mode` is the
-// permission bits of the new file on POSIX; Windows has none to set.
+// `path` is the file system's own bytes on POSIX (a path as the system gave it, which need
+// not be UTF-8) and UTF-8 on Windows.
 void WriteFileAtomically(const std::string& path, std::string_view content,
-                         unsigned mode = kOrdinaryFileMode);
+                         FileMode mode = kKeptFileMode);
+
+// How old a temporary file of ours must be before a later write takes it for one that a
+// crash left: no write of ours lasts that long.
+inline constexpr int kStaleTemporarySeconds = 60;
 
 }  // namespace youbi

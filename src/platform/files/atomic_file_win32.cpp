@@ -11,6 +11,57 @@ namespace {
 using files_internal::SystemReason;
 using files_internal::WideName;
 
+// "youbi.conf.tmp" or "youbi.conf.<n>.tmp": the names TemporaryFile below gives.
+bool IsTemporaryName(const std::wstring& name, const std::wstring& base) {
+    if (name.size() < base.size() + 4 || name.compare(0, base.size(), base) != 0 ||
+        name.compare(name.size() - 4, 4, L".tmp") != 0) {
+        return false;
+    }
+    const std::wstring middle = name.substr(base.size(), name.size() - base.size() - 4);
+    if (middle.empty()) {
+        return true;
+    }
+    if (middle.size() < 2 || middle[0] != L'.') {
+        return false;
+    }
+    for (std::size_t i = 1; i < middle.size(); ++i) {
+        if (middle[i] < L'0' || middle[i] > L'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Temporary files of ours that a crash left beside the file, old enough that no write of
+// ours can still be making them.
+void RemoveStaleTemporaryFiles(const std::wstring& destination) {
+    const std::size_t slash = destination.find_last_of(L"\\/");
+    const std::wstring folder =
+        slash == std::wstring::npos ? L"" : destination.substr(0, slash + 1);
+    const std::wstring base = destination.substr(folder.size());
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((destination + L"*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    FILETIME nowTime;
+    GetSystemTimeAsFileTime(&nowTime);
+    const auto ticks = [](const FILETIME& time) {
+        return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    constexpr unsigned long long kTicksPerSecond = 10000000ULL;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            IsTemporaryName(found.cFileName, base) &&
+            ticks(nowTime) >= ticks(found.ftLastWriteTime) &&
+            ticks(nowTime) - ticks(found.ftLastWriteTime) >=
+                kStaleTemporarySeconds * kTicksPerSecond) {
+            DeleteFileW((folder + found.cFileName).c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 // The temporary file until it has replaced the destination: deleted on every other way out.
 class TemporaryFile {
   public:
@@ -57,8 +108,9 @@ class TemporaryFile {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view content, unsigned /*mode*/) {
+void WriteFileAtomically(const std::string& path, std::string_view content, FileMode /*mode*/) {
     const std::wstring destination = WideName(path);
+    RemoveStaleTemporaryFiles(destination);
     TemporaryFile file(destination);
     if (file.OpenError() != 0) {
         throw FileWriteError(path, SystemReason(file.OpenError()));

@@ -52,7 +52,7 @@ void CreateShortcut(const std::string& target, const std::string& folder,
                                    FolderOfFile(target), IconBesideProgram(target)};
     const std::string path = ShortcutPath(folder, linkName);
     try {
-        WriteFileAtomically(path, DesktopLauncherText(launcher), kLauncherMode);
+        WriteFileAtomically(path, DesktopLauncherText(launcher), ForcedFileMode(kLauncherMode));
     } catch (const FileWriteError& error) {
         throw ShellError(ShellMessageText(ShellMessage::CannotWriteShortcut, path, error.Reason()));
     }
