@@ -277,7 +277,7 @@ inline bool ReadIso(std::string_view text, Fields& fields) {
 
 // The three fields in as few stores as the layout allows. Callers copy the date as a whole,
 // and a wide load of fields just written by three narrow stores waits for all of them (a
-// store-forwarding stall that cost youbi-format --dates-from about 10 ns a line).
+// store-forwarding stall; bench/README.md has what it costs youbi-format --dates-from).
 void StoreDate(CivilDate& out, const CivilDate& date) {
     if constexpr (std::endian::native == std::endian::little && sizeof(CivilDate) == 6) {
         const std::uint32_t low = date.year | static_cast<std::uint32_t>(date.month) << 16;
