@@ -1,10 +1,11 @@
 // The date pattern formatter on the five default patterns and "C", side by side with glibc
 // strftime, ICU's SimpleDateFormat and a hand-written writer of the same digits and names,
 // the floor of what any formatter can do. The formatter is measured three ways: writing a
-// pattern compiled beforehand (youbi_write, what the window and --dates-from do for each
-// date), compiling alone (youbi_compile, what the window does when a pattern or the locale
-// changes) and both each time (youbi_compile_write into a buffer, youbi_string into a
-// string: FormatDatePattern). Every row reports heap allocations per call; a second mode
+// pattern compiled beforehand (youbi_write, what the window does for each date;
+// youbi_write_fields from a date already read as fields, what --dates-from does), compiling
+// alone (youbi_compile, what the window does when a pattern or the locale changes) and both
+// each time (youbi_compile_write into a buffer, youbi_string into a string:
+// FormatDatePattern). Every row reports heap allocations per call; a second mode
 // counts instructions per call (see CountInstructions).
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -114,6 +115,22 @@ void YoubiWrite(benchmark::State& state, const PatternRow& row, const DateLocale
         AllocationsPerCall counter(state);
         for (auto _ : state) {
             Keep(WritePattern(compiled, kValue, buffer));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetLabel(std::string(buffer.Text()));
+}
+
+// The write from fields read as text, as --dates-from does it: no date-time to decode.
+void YoubiWriteFields(benchmark::State& state, const PatternRow& row,
+                      const DateLocaleTables& tables) {
+    const CompiledPattern compiled = CompilePattern(row.pattern, tables);
+    const PatternFields fields = FieldsOfDateTime(kValue);
+    FormatBuffer buffer;
+    {
+        AllocationsPerCall counter(state);
+        for (auto _ : state) {
+            Keep(WritePattern(compiled, fields, buffer));
             benchmark::ClobberMemory();
         }
     }
@@ -430,6 +447,8 @@ void RegisterAll() {
         const PatternRow& row = kRows[i];
         const std::string prefix = std::string(row.name) + "/";
         benchmark::RegisterBenchmark((prefix + "youbi_write").c_str(), YoubiWrite, row,
+                                     HandBuilt());
+        benchmark::RegisterBenchmark((prefix + "youbi_write_fields").c_str(), YoubiWriteFields, row,
                                      HandBuilt());
         benchmark::RegisterBenchmark((prefix + "youbi_compile").c_str(), YoubiCompile, row,
                                      HandBuilt());

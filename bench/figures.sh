@@ -22,14 +22,16 @@ fi
 core="$(taskset -pc $$ | awk -F'[,-]' '{ print $NF }' | tr -d ' ')"
 
 echo "== Edit1: WritePattern against strftime (15 interleaved repetitions on core $core)"
-taskset -c "$core" "$bench" --benchmark_filter='^Edit1/(youbi_write|strftime)$' \
+taskset -c "$core" "$bench" --benchmark_filter='^Edit1/(youbi_write|youbi_write_fields|strftime)$' \
     --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.2 --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|Edit1\/|_median/, "", name); t[name] = $4 }
-        END { printf "  median time per call: youbi_write %.2f ns, strftime %.2f ns\n",
-                  t["youbi_write"], t["strftime"]
+        END { printf "  median time per call: youbi_write %.2f ns, youbi_write_fields %.2f ns, strftime %.2f ns\n",
+                  t["youbi_write"], t["youbi_write_fields"], t["strftime"]
               printf "  strftime / youbi_write, time: %.2f (goal: at least 2)\n",
-                  t["strftime"] / t["youbi_write"] }'
+                  t["strftime"] / t["youbi_write"]
+              printf "  strftime / youbi_write_fields (both handed the broken-down date), time: %.2f\n",
+                  t["strftime"] / t["youbi_write_fields"] }'
 if command -v valgrind >/dev/null 2>&1; then
     out="$(mktemp)"
     valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='*Counted*' \
