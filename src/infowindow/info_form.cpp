@@ -82,15 +82,7 @@ InfoFormEnvironment DefaultInfoFormEnvironment(QWidget* mainWindow) {
 namespace {
 
 InfoFormSystem SystemOf(const InfoFormEnvironment& environment) {
-    InfoFormSystem system;
-    system.executablePath = environment.executablePath;
-    system.homePageUrl = environment.homePageUrl;
-    system.mailAddress = environment.mailAddress;
-    system.comment = environment.comment;
-    system.getOSDescription = environment.getOSDescription;
-    system.getMemoryTexts = environment.getMemoryTexts;
-    system.getFileVersionText = environment.getFileVersionText;
-    system.getSpecialFolder = environment.getSpecialFolder;
+    InfoFormSystem system = environment;
     system.programPathUnknownMessage = ShellMessageText(ShellMessage::ProgramPathUnknown);
     return system;
 }

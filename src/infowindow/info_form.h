@@ -24,17 +24,10 @@ class InfoForm;
 
 namespace youbi {
 
-// What the window asks of the world. The defaults talk to the running system; tests put in
-// fixed texts, a temporary folder and a shell that only records.
-struct InfoFormEnvironment {
-    std::string executablePath;
-    std::string homePageUrl;
-    std::string mailAddress;
-    std::string comment;
-    std::function<void(std::string&)> getOSDescription;
-    std::function<void(std::string&)> getMemoryTexts;
-    std::function<void(const std::string&, std::string&)> getFileVersionText;
-    std::function<void(SpecialFolder, std::string&)> getSpecialFolder;
+// What the window asks of the world: the core's system, and the desktop's shell and error box
+// that run what it decides. The defaults talk to the running system; tests put in fixed
+// texts, a temporary folder and a shell that only records.
+struct InfoFormEnvironment : InfoFormSystem {
     std::shared_ptr<Shell> shell;
     // Shows the message of an action that failed; the window stays open.
     std::function<void(QWidget* parent, const std::string& message)> showError;
