@@ -1,10 +1,12 @@
 #include "infowindow/info_form.h"
 
 #include <gtest/gtest.h>
+
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <QApplication>
 #include <QDir>
@@ -258,6 +260,7 @@ const std::vector<DesignPlace> kVisibleControls = {
     {"lblMail", {8, 136}},
     {"LblOsVersion", {8, 160}},
     {"LblMemPhys", {8, 176}},
+    {"LblHolidays", {8, 196}},
 };
 
 struct HiddenLabel {
@@ -290,7 +293,16 @@ TEST_F(InfoFormTest, AutoSizeShiftsTheVisibleControlsByTwoAndEndsTheWindowTenBey
     EXPECT_EQ(box.topLeft(), QPoint(10, 10));
     EXPECT_EQ(form->PnlBack->geometry(), QRect(0, 0, box.right() + 1 + 10, box.bottom() + 1 + 10));
     EXPECT_EQ(form->size(), form->PnlBack->size());
-    EXPECT_LT(form->PnlBack->width(), 120 + 174) << "a hidden label widened the window";
+    // The panel ends at the visible controls above, so a hidden label widened nothing, as
+    // long as they are every visible control.
+    for (QWidget* child : form->PnlBack->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            EXPECT_TRUE(std::any_of(
+                std::begin(kVisibleControls), std::end(kVisibleControls),
+                [&](const DesignPlace& row) { return child->objectName() == row.control; }))
+                << child->objectName().toStdString() << " is visible but not listed";
+        }
+    }
 }
 
 TEST_F(InfoFormTest, ALongSystemDescriptionWidensTheWindow) {
