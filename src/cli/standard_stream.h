@@ -11,7 +11,8 @@ namespace youbi {
 
 // Puts standard input, output and error into binary mode where the platform has a text
 // mode: no "\r" is added to an output line, and a byte 0x1A in the input is a byte like any
-// other, not the end of the input.
+// other, not the end of the input. Input typed at a Windows console stays as it was, so that
+// Ctrl+Z still ends it.
 void UseBinaryStandardStreams();
 
 // Writes the UTF-8 text to the stream; false when not all of it could be written. The

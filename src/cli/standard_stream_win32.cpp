@@ -62,7 +62,10 @@ bool WriteConsoleText(HANDLE console, std::wstring_view text) {
 }  // namespace
 
 void UseBinaryStandardStreams() {
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Typed input keeps the console's own end, Ctrl+Z at the start of a line.
+    if (ConsoleOf(stdin) == nullptr) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }
