@@ -126,6 +126,7 @@ std::vector<std::string> BuildEnvironment(const Environment& environment) {
 bool ChildProcess::Start(const std::vector<std::string>& argv, const Environment& environment,
                          const std::string& logPath, int keepFd) {
     Stop();
+    exitCode_ = -1;
     int log = -1;
     if (!logPath.empty()) {
         log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -145,7 +146,9 @@ bool ChildProcess::Running() {
     if (pid_ <= 0) {
         return false;
     }
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         // The group may still hold the real program when the wrapper ended first.
         kill(-pid_, SIGKILL);
         pid_ = -1;

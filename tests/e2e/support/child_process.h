@@ -30,6 +30,9 @@ class ChildProcess {
 
     bool Running();
     pid_t Pid() const { return pid_; }
+    // The exit code once Running() has seen the program end (128 + signal for a signal), -1
+    // before that or when it was stopped.
+    int ExitCode() const { return exitCode_; }
     const std::string& Error() const { return error_; }
 
     // Ends the whole group: a polite SIGTERM first, SIGKILL after the grace time.
@@ -37,6 +40,7 @@ class ChildProcess {
 
   private:
     pid_t pid_ = -1;
+    int exitCode_ = -1;
     std::string error_;
 };
 
