@@ -82,4 +82,10 @@ echo "test_windows: running the Windows tests under $("$wine" --version 2>/dev/n
 # A program that Wine fails to start at all (seen once in a loaded run: an exit in no time
 # and no output) is started again, at most twice; a test that fails runs again the same way
 # and still fails the suite.
-(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:3 "$@" </dev/null)
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:3 -LE wine \
+    "$@" </dev/null)
+# youbi.exe in its real window: one program on an X server, a Wine prefix and a Wine server of
+# its own (tests/win32/e2e). It starts youbi.exe again itself, once and saying so, when Wine's
+# X11 driver fails to load; any other failure fails the suite.
+echo "test_windows: youbi.exe under Wine on a virtual display"
+(cd "$build" && ctest --output-on-failure --timeout 900 -L wine "$@" </dev/null)

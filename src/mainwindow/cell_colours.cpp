@@ -1,6 +1,6 @@
 #include "mainwindow/cell_colours.h"
 
-#include "mainwindow/colour_contrast.h"
+#include "forms/colour_contrast.h"
 
 namespace youbi {
 namespace {

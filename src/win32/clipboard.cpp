@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "dateformat/wide_text_win32.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi::win32 {
 

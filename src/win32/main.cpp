@@ -2,31 +2,24 @@
 // line is not read; shortcuts pass "/starup", which nothing looks at.
 // The date layer's headers come before <windows.h>, which defines some of their names as
 // macros.
-#include "dateformat/date_locale.h"
+#include "locale/date_locale.h"
 // clang-format off
 #include <windows.h>
 // clang-format on
 #include <commctrl.h>
-#include <objbase.h>
 
+#include "platform/shell/shell.h"
 #include "win32/main_window.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-    // The shell link object of the information window wants a single-threaded apartment on
-    // the user-interface thread for the whole run.
-    const HRESULT com = CoInitialize(nullptr);
+    // The shell link object of the information window wants the user-interface thread in a
+    // single-threaded apartment for the whole run; the shell's part joins it at start-up.
+    static_cast<void>(*static_cast<const volatile bool*>(&youbi::ComApartmentJoined));
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
     InitCommonControlsEx(&controls);
     youbi::LoadDateLocale();
-    int exitCode = 0;
-    {
-        youbi::win32::MainWindow mainForm;
-        exitCode = mainForm.Run(showCommand);
-    }
-    if (SUCCEEDED(com)) {
-        CoUninitialize();
-    }
-    return exitCode;
+    youbi::win32::MainWindow mainForm;
+    return mainForm.Run(showCommand);
 }

@@ -1,26 +1,20 @@
 // The date layer's headers come before <windows.h>, which defines some of their names as
 // macros.
-#include "dateformat/date_locale.h"
 #include "win32/main_window.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <cstdlib>
-
-#include "calendar/japanese_holidays.h"
-#include "dateformat/date_locale.h"
-#include "dateformat/japanese_eras.h"
-#include "dateformat/locale_tables.h"
-#include "dateformat/wide_text_win32.h"
-#include "mainwindow/colour_contrast.h"
-#include "mainwindow/date_jump.h"
-#include "mainwindow/date_text_patterns.h"
-#include "mainwindow/grid_paint_rules.h"
-#include "mainwindow/year_cells.h"
+#include "forms/colour_contrast.h"
+#include "infowindow/info_form_texts.h"
+#include "platform/system/executable_path.h"
+#include "text/wide_text_win32.h"
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
-#include "win32/error_box.h"
+#include "win32/date_entry.h"
+#include "win32/grid_accessible.h"
+#include "win32/info_window.h"
+#include "win32/tooltips.h"
 
 namespace youbi::win32 {
 
@@ -28,12 +22,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"YoubiMainForm";
 constexpr wchar_t kPageClass[] = L"YoubiTabSheet";
-constexpr wchar_t kPanelClass[] = L"YoubiPanel";
 constexpr wchar_t kCaption[] = L"曜日確認ツール";
-
-constexpr int kYearMonthPage = 0;
-constexpr int kDayPage = 1;
-constexpr int kConfigPage = 2;
 
 constexpr int ClientWidth = 235;
 constexpr int ClientHeight = 262;
@@ -43,16 +32,16 @@ constexpr int kPageTop = 27;
 constexpr int kPageWidth = 227;
 constexpr int kPageHeight = 231;
 
-constexpr COLORREF kSkyBlue = RGB(166, 202, 240);
+constexpr UINT_PTR kSettingsTimer = 1;
 
-// The stored layout's default patterns.
-constexpr const char* kDefaultPatterns[5] = {
-    "yyyy'/'mm'/'dd'('aaa')'",
-    "'<p id=\"d'yyyymmdd'\">'yyyy/mm/dd(aaa)'<ul>'",
-    "dddddd",
-    "ggee'年'mmmmd'日'(dddd)",
-    "ge'.'m'.'d(aaa)",
-};
+// The hints of the layout.
+constexpr wchar_t kYearHint[] = L"左クリックで選択/右クリックで西暦と年号を切替";
+constexpr wchar_t kMonthHint[] = L"左クリックで選択してページ切替";
+constexpr wchar_t kCalendarHint[] =
+    L"左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力";
+constexpr wchar_t kLabelHint[] = L"クリックでクリップボードに文字列をコピー";
+
+constexpr COLORREF kSkyBlue = RGB(166, 202, 240);
 
 Rgb ToRgb(COLORREF colour) {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
@@ -73,6 +62,8 @@ COLORREF ColourOf(CellColour colour) {
         case CellColour::Blue:
             return RGB(0, 0, 255);
         case CellColour::GrayText: {
+            // Most starts select a neighbouring month's day, so the grey is drawn on sky blue
+            // as often as on the window colour.
             const Rgb grey = ReadableGrayText(ToRgb(GetSysColor(COLOR_GRAYTEXT)),
                                               ToRgb(GetSysColor(COLOR_WINDOW)), ToRgb(kSkyBlue));
             return RGB(grey.red, grey.green, grey.blue);
@@ -99,17 +90,14 @@ void RegisterClasses() {
         page.hIcon = nullptr;
         page.hIconSm = nullptr;
         page.lpszClassName = kPageClass;
-        WNDCLASSEXW panel = page;
-        panel.lpszClassName = kPanelClass;
-        return RegisterClassExW(&main) != 0 && RegisterClassExW(&page) != 0 &&
-               RegisterClassExW(&panel) != 0;
+        return RegisterClassExW(&main) != 0 && RegisterClassExW(&page) != 0;
     }();
     (void)registered;
 }
 
-void DrawCellText(HDC dc, const RECT& rect, const CellLook& look, HFONT font) {
-    const COLORREF background = ColourOf(look.background);
-    SetBkColor(dc, background);
+// One line, centred both ways in the cell, clipped to it, on an opaque background.
+void PaintCell(HDC dc, const RECT& rect, const CellLook& look, HFONT font) {
+    SetBkColor(dc, ColourOf(look.background));
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     SelectObject(dc, font);
     SetTextColor(dc, ColourOf(look.textColour));
@@ -120,9 +108,27 @@ void DrawCellText(HDC dc, const RECT& rect, const CellLook& look, HFONT font) {
               DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
 }
 
+FormMouseButton ButtonOf(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return FormMouseButton::Left;
+        case MouseButton::Right:
+            return FormMouseButton::Right;
+        case MouseButton::Middle:
+            break;
+    }
+    return FormMouseButton::Middle;
+}
+
+bool IsEdit(HWND window) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    return lstrcmpiW(className, WC_EDITW) == 0;
+}
+
 }  // namespace
 
-MainWindow::MainWindow() : FDatePatterns(std::make_unique<DateTextPatterns>()) {
+MainWindow::MainWindow(std::shared_ptr<FormValueStore> store) {
     RegisterClasses();
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, kCaption, style, CW_USEDEFAULT,
@@ -133,29 +139,33 @@ MainWindow::MainWindow() : FDatePatterns(std::make_unique<DateTextPatterns>()) {
     scale_.dpi = WindowDpi(window_);
     CreateFonts();
     CreateControls();
+    core_ = std::make_unique<TMainFormCore>(*this, nullptr, std::move(store));
     ApplyDpi(scale_.dpi);
-    FormCreate();
+    core_->FormCreate();
 }
 
 MainWindow::~MainWindow() {
+    // The core writes what still waits, and must not reach the controls while doing so.
+    core_.reset();
+    yearSpeech_.reset();
+    monthSpeech_.reset();
+    calendarSpeech_.reset();
     if (window_ != nullptr && IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
-    if (boldFont_ != nullptr) {
-        DeleteObject(boldFont_);
+    for (HFONT font : {font_, boldFont_}) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
     }
 }
 
 void MainWindow::CreateFonts() {
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
-    if (boldFont_ != nullptr) {
-        DeleteObject(boldFont_);
+    for (HFONT font : {font_, boldFont_}) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
     }
     // ＭＳ ゴシック with 13-pixel characters; Windows finds a Japanese stand-in of the same
     // metrics where that face is missing.
@@ -172,6 +182,30 @@ void MainWindow::Place(HWND control, int left, int top, int width, int height) {
     placed_.push_back({control, RECT{left, top, left + width, top + height}});
 }
 
+StringGrid& MainWindow::Grid(FormGrid grid) {
+    switch (grid) {
+        case FormGrid::Year:
+            return *GridYear;
+        case FormGrid::Month:
+            return *GridMonth;
+        case FormGrid::Calendar:
+            break;
+    }
+    return *GridCalendar;
+}
+
+HWND MainWindow::CheckBox(FormCheck check) const {
+    switch (check) {
+        case FormCheck::ShowHint:
+            return ChkShowHint;
+        case FormCheck::EnglishDayNames:
+            return ChkShowAAA;
+        case FormCheck::ShowHolidays:
+            break;
+    }
+    return ChkShowHoliday;
+}
+
 void MainWindow::CreateControls() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto child = [&](DWORD exStyle, const wchar_t* windowClass, const wchar_t* text,
@@ -182,8 +216,8 @@ void MainWindow::CreateControls() {
     };
 
     PageControl1 = child(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"",
-                         WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FLATBUTTONS,
-                         window_, kIdPageControl);
+                         WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FLATBUTTONS, window_,
+                         kIdPageControl);
     Place(PageControl1, 0, 0, ClientWidth, ClientHeight);
     const wchar_t* const titles[3] = {L"YEAR/MONTH", L"DAY", L"CONFIG"};
     for (int index = 0; index < 3; ++index) {
@@ -199,32 +233,34 @@ void MainWindow::CreateControls() {
                           reinterpret_cast<LONG_PTR>(&MainWindow::PageProcedure));
         Place(pages_[index], kPageLeft, kPageTop, kPageWidth, kPageHeight);
     }
+    const HWND yearMonth = pages_[static_cast<int>(FormPage::YearMonth)];
+    const HWND day = pages_[static_cast<int>(FormPage::Day)];
+    const HWND config = pages_[static_cast<int>(FormPage::Config)];
 
     // YEAR/MONTH: the years on the left, a 3-pixel gap, the months on the right.
-    GridYear = std::make_unique<StringGrid>(pages_[kYearMonthPage], kIdGridYear,
-                                            GridSpec{5, 12, 0, 32, 18}, RECT{0, 0, 170, 231},
-                                            L"年の一覧");
-    GridMonth = std::make_unique<StringGrid>(pages_[kYearMonthPage], kIdGridMonth,
-                                             GridSpec{1, 12, 0, 50, 18}, RECT{173, 0, 227, 231},
-                                             L"月の一覧");
+    GridYear = std::make_unique<StringGrid>(yearMonth, kIdGridYear, GridSpec{5, 12, 0, 32, 18},
+                                            RECT{0, 0, 170, 231}, L"年の一覧");
+    GridMonth = std::make_unique<StringGrid>(yearMonth, kIdGridMonth, GridSpec{1, 12, 0, 50, 18},
+                                             RECT{173, 0, 227, 231}, L"月の一覧");
 
     // DAY: the calendar above, the panel of the five texts below.
-    GridCalendar = std::make_unique<StringGrid>(pages_[kDayPage], kIdGridCalendar,
-                                                GridSpec{7, 7, 1, 31, 18}, RECT{0, 0, 227, 136},
-                                                L"カレンダー");
-    Panel1 = child(WS_EX_CONTROLPARENT, kPanelClass, L"", 0, pages_[kDayPage], kIdPanel);
+    GridCalendar = std::make_unique<StringGrid>(day, kIdGridCalendar, GridSpec{7, 7, 1, 31, 18},
+                                                RECT{0, 0, 227, 136}, L"カレンダー");
+    Panel1 = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0,
+                             0, day, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdPanel)),
+                             instance, nullptr);
     SetWindowLongPtrW(Panel1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(Panel1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::PageProcedure));
     Place(Panel1, 0, 136, 227, 95);
-    for (int n = 0; n < 5; ++n) {
-        Labels[n] = std::make_unique<DateLabel>(Panel1, kIdLabel1 + n, 8, 8 + 16 * n, 13, font_);
-        DateLabel* const label = Labels[n].get();
-        label->SetCaption("Label" + std::to_string(n + 1));
-        label->onClick = [this, label] { Label1Click(*label); };
+    for (std::size_t n = 0; n < kDateTextCount; ++n) {
+        const int offset = static_cast<int>(n);
+        Labels[n] =
+            std::make_unique<TextLabel>(Panel1, kIdLabel1 + offset, 8, 8 + 16 * offset, 13, font_);
+        Labels[n]->SetCaption("Label" + std::to_string(n + 1));
+        Labels[n]->onClick = [this, n] { core_->DateTextClicked(n); };
     }
 
     // CONFIG, created in its tab order: Edit5 stands below Edit4 but comes last.
-    const HWND config = pages_[kConfigPage];
     for (int n = 0; n < 4; ++n) {
         Edits[n] = child(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, config,
                          kIdEdit1 + n);
@@ -241,39 +277,68 @@ void MainWindow::CreateControls() {
     Place(ChkShowHoliday, 8, 204, 130, 17);
     BitBtn1 = child(0, WC_BUTTONW, L"Version", WS_TABSTOP | BS_PUSHBUTTON, config, kIdBitBtn1);
     Place(BitBtn1, 144, 200, 75, 25);
-    Edits[4] = child(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, config,
-                     kIdEdit1 + 4);
+    Edits[4] =
+        child(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, config, kIdEdit1 + 4);
     Place(Edits[4], 0, 96, 225, 21);
-    for (int n = 0; n < 5; ++n) {
-        SetWindowTextW(Edits[n], WideFromUtf8(kDefaultPatterns[n]).c_str());
+    for (HWND edit : Edits) {
+        SendMessageW(edit, EM_SETLIMITTEXT, kPatternEditMaxLength, 0);
     }
-    Button_SetCheck(ChkShowHint, BST_UNCHECKED);
-    Button_SetCheck(ChkShowAAA, BST_CHECKED);
-    Button_SetCheck(ChkShowHoliday, BST_CHECKED);
 
-    GridYear->onDrawCell = [this](HDC dc, int column, int row, const RECT& rect, bool selected,
-                                  bool) { DrawYearCell(dc, column, row, rect, selected); };
-    GridMonth->onDrawCell = [this](HDC dc, int, int row, const RECT& rect, bool selected, bool) {
-        DrawMonthCell(dc, row, rect, selected);
+    WireGrid(*GridYear, FormGrid::Year);
+    WireGrid(*GridMonth, FormGrid::Month);
+    WireGrid(*GridCalendar, FormGrid::Calendar);
+
+    tooltips_ = std::make_unique<Tooltips>(window_);
+    tooltips_->AddControl(GridYear->Handle(), kYearHint);
+    tooltips_->AddControl(GridMonth->Handle(), kMonthHint);
+    const GridGeometry& calendar = GridCalendar->Geometry();
+    const int cells = calendar.columns * calendar.rows;
+    const auto cellRect = [this, columns = calendar.columns](int cell) {
+        return GridCalendar->CellRect(cell % columns, cell / columns);
     };
-    GridCalendar->onDrawCell = [this](HDC dc, int column, int row, const RECT& rect,
-                                      bool selected, bool fixed) {
-        DrawCalendarCell(dc, column, row, rect, selected, fixed);
+    tooltips_->AddCells(GridCalendar->Handle(), cells, cellRect);
+    GridCalendar->onNotify = [this, columns = calendar.columns](const NMHDR& header) -> LRESULT {
+        tooltips_->AnswerCellText(header, [this, columns](int cell) {
+            const std::string holiday = core_->CalendarHint(cell % columns, cell / columns);
+            return holiday.empty() ? std::wstring(kCalendarHint) : WideFromUtf8(holiday);
+        });
+        return 0;
     };
-    GridYear->onClick = [this] { GridYearClick(GridYear.get()); };
-    GridMonth->onClick = [this] { GridYearClick(GridMonth.get()); };
-    GridCalendar->onClick = [this] { GridCalendarClick(); };
-    GridYear->onMouseUp = [this](MouseButton button) { GridYearMouseUp(button); };
-    GridMonth->onMouseUp = [this](MouseButton button) {
-        GridCalendarMouseUp(GridMonth.get(), button);
+    for (const auto& label : Labels) {
+        tooltips_->AddControl(label->Handle(), kLabelHint);
+    }
+}
+
+void MainWindow::WireGrid(StringGrid& grid, FormGrid which) {
+    grid.onDrawCell = [this, which](HDC dc, int column, int row, const RECT& rect, bool selected,
+                                    bool) {
+        const CellLook look = core_->Look(which, column, row, selected);
+        PaintCell(dc, rect, look, look.bold ? boldFont_ : font_);
     };
-    GridCalendar->onMouseUp = [this](MouseButton button) {
-        GridCalendarMouseUp(GridCalendar.get(), button);
+    grid.onClick = [this, &grid, which] { core_->GridClick(which, grid.Current()); };
+    grid.onMouseUp = [this, which](MouseButton button) {
+        core_->GridMouseUp(which, ButtonOf(button));
     };
-    GridYear->onContextKey = [this] { GridYearMouseUp(MouseButton::Right); };
-    GridCalendar->onContextKey = [this] {
-        GridCalendarMouseUp(GridCalendar.get(), MouseButton::Right);
+    // The menu key stands in for the right click that switches the year display or the page.
+    grid.onContextKey = [this, which] { core_->GridContextKey(which); };
+    auto speech = std::make_unique<GridAccessible>(
+        grid, [this, which](int column, int row) { return core_->Speech(which, column, row); });
+    GridAccessible* const object = speech.get();
+    grid.onGetObject = [object](WPARAM wParam, LPARAM lParam) {
+        return object->GetObject(wParam, lParam);
     };
+    grid.onCurrentMoved = [object] { object->CurrentMoved(); };
+    switch (which) {
+        case FormGrid::Year:
+            yearSpeech_ = std::move(speech);
+            break;
+        case FormGrid::Month:
+            monthSpeech_ = std::move(speech);
+            break;
+        case FormGrid::Calendar:
+            calendarSpeech_ = std::move(speech);
+            break;
+    }
 }
 
 void MainWindow::ApplyDpi(int dpi) {
@@ -298,6 +363,14 @@ void MainWindow::ApplyDpi(int dpi) {
     for (HWND edit : Edits) {
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
+    tooltips_->SetFont(font_);
+    const GridGeometry& calendar = GridCalendar->Geometry();
+    tooltips_->MoveCells(GridCalendar->Handle(), calendar.columns * calendar.rows,
+                         [this, columns = calendar.columns](int cell) {
+                             return GridCalendar->CellRect(cell % columns, cell / columns);
+                         });
+    // The page buttons' row takes the layout's height at every resolution.
+    SendMessageW(PageControl1, TCM_SETPADDING, 0, MAKELPARAM(scale_(6), scale_(3)));
     // The client area is the page control's, whatever the frame takes at this resolution.
     RECT outer{0, 0, scale_(ClientWidth), scale_(ClientHeight)};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
@@ -316,6 +389,7 @@ void MainWindow::CentreOnWorkArea() {
     RECT outer;
     GetWindowRect(window_, &outer);
     const RECT& area = info.rcWork;
+    // The spare room halved with truncation toward zero, as the Qt window places itself.
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     SetWindowPos(window_, nullptr, area.left + (area.right - area.left - width) / 2,
@@ -343,22 +417,14 @@ int MainWindow::Run(int showCommand) {
 
 bool MainWindow::Accelerator(const MSG& message) {
     if (message.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0 ||
-        GetAncestor(message.hwnd, GA_ROOT) != window_) {
+        (GetKeyState(VK_MENU) & 0x8000) != 0 || GetAncestor(message.hwnd, GA_ROOT) != window_) {
         return false;
     }
     if (message.wParam == 'G') {
-        EnterDate(std::string());
-        return true;
+        return core_->ShortcutPressed(FormShortcut::EnterDate, IsEdit(message.hwnd));
     }
-    // An edit that has the focus keeps Ctrl+V for itself.
     if (message.wParam == 'V') {
-        wchar_t className[16] = {};
-        GetClassNameW(message.hwnd, className, 16);
-        if (lstrcmpiW(className, WC_EDITW) == 0) {
-            return false;
-        }
-        PasteDate();
-        return true;
+        return core_->ShortcutPressed(FormShortcut::PasteDate, IsEdit(message.hwnd));
     }
     return false;
 }
@@ -395,31 +461,50 @@ LRESULT CALLBACK MainWindow::PageProcedure(HWND window, UINT message, WPARAM wPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+std::string MainWindow::EditText(std::size_t index) const {
+    const int length = GetWindowTextLengthW(Edits[index]);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(Edits[index], text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return Utf8FromWide(text);
+}
+
 bool MainWindow::Command(WPARAM wParam, LPARAM) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
-    if (id >= kIdEdit1 && id < kIdEdit1 + 5 && code == EN_CHANGE) {
-        UpdateDateTexts();
+    if (id >= kIdEdit1 && id < kIdEdit1 + static_cast<int>(kDateTextCount) && code == EN_CHANGE) {
+        if (!settingControls_ && core_) {
+            const auto index = static_cast<std::size_t>(id - kIdEdit1);
+            core_->PatternChanged(index, EditText(index));
+        }
         return true;
     }
     if ((id == kIdChkShowHint || id == kIdChkShowAAA || id == kIdChkShowHoliday) &&
         code == BN_CLICKED) {
-        ApplyOptions();
+        const FormCheck check = id == kIdChkShowHint  ? FormCheck::ShowHint
+                                : id == kIdChkShowAAA ? FormCheck::EnglishDayNames
+                                                      : FormCheck::ShowHolidays;
+        core_->CheckToggled(check, Button_GetCheck(CheckBox(check)) == BST_CHECKED);
         return true;
     }
     if (id == kIdBitBtn1 && code == BN_CLICKED) {
-        BitBtn1Click();
+        core_->VersionClicked();
         return true;
     }
     return false;
 }
 
+void MainWindow::ShowPageWindows(int index) {
+    for (int page = 0; page < 3; ++page) {
+        ShowWindow(pages_[page], page == index ? SW_SHOW : SW_HIDE);
+    }
+}
+
 LRESULT MainWindow::Notify(const NMHDR& header) {
     if (header.hwndFrom == PageControl1 && header.code == TCN_SELCHANGE) {
         const int index = TabCtrl_GetCurSel(PageControl1);
-        for (int page = 0; page < 3; ++page) {
-            ShowWindow(pages_[page], page == index ? SW_SHOW : SW_HIDE);
-        }
+        ShowPageWindows(index);
+        core_->PageChosen(static_cast<FormPage>(index));
     }
     return 0;
 }
@@ -433,12 +518,18 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_NOTIFY:
             return Notify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_TIMER:
+            if (wParam == kSettingsTimer) {
+                KillTimer(window_, kSettingsTimer);
+                core_->TimerFired(FormTimer::SettingsWrite);
+                return 0;
+            }
+            break;
         case WM_GETMINMAXINFO: {
             // The frame looks sizeable but the client area stays the page control's.
             RECT outer{0, 0, scale_(ClientWidth), scale_(ClientHeight)};
             AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
-                               FALSE,
-                               static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+                               FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
             limits->ptMaxTrackSize = limits->ptMinTrackSize;
@@ -452,7 +543,14 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        case WM_SETTINGCHANGE:
+            // The user's regional settings changed: the locale tables are read again.
+            if (lParam != 0 && lstrcmpiW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {
+                core_->LocaleChanged();
+            }
+            break;
         case WM_CLOSE:
+            core_->FormClose();
             DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
@@ -464,207 +562,103 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void MainWindow::SetCellText(int column, int row, const std::string& text) {
-    calendarCells_[row][column] = text;
-    if (GridCalendar) {
-        GridCalendar->InvalidateCell(column, row);
+// --- MainFormView ---
+
+void MainWindow::ShowPage(FormPage page) {
+    const int index = static_cast<int>(page);
+    const HWND focus = GetFocus();
+    bool focusOnOldPage = false;
+    for (int other = 0; other < 3; ++other) {
+        if (other != index && focus != nullptr && IsChild(pages_[other], focus)) {
+            focusOnOldPage = true;
+        }
     }
-}
-
-void MainWindow::DrawYearCell(HDC dc, int column, int row, const RECT& rect, bool selected) {
-    const CellLook look =
-        YearCellLook(column, row, selected, GridYear->Tag() != 0, ReadLocalClock());
-    DrawCellText(dc, rect, look, look.bold ? boldFont_ : font_);
-}
-
-void MainWindow::DrawMonthCell(HDC dc, int row, const RECT& rect, bool selected) {
-    const CellLook look = MonthCellLook(row, selected, ReadLocalClock());
-    DrawCellText(dc, rect, look, look.bold ? boldFont_ : font_);
-}
-
-void MainWindow::DrawCalendarCell(HDC dc, int column, int row, const RECT& rect, bool selected,
-                                  bool fixed) {
-    const CellLook look = CalendarCellLook(calendarCells_[row][column], selected, fixed,
-                                           ReadLocalClock(), FShowHolidays);
-    DrawCellText(dc, rect, look, look.bold ? boldFont_ : font_);
-}
-
-// The handlers below follow the window's definition step by step.
-
-void MainWindow::FormCreate() {
-    const DateLocaleTables& tables = DateLocale();
-    for (std::size_t day = 1; day <= 7; ++day) {
-        FSavedDayNames[day] = tables.ShortWeekdayNames[day];
-    }
-    SetActivePage(kDayPage);
-    ApplyOptions();
-    FSelectedDate = ReadLocalClock();
-    FCalendar = std::make_unique<TCalendar>(*this, FSelectedDate);
-    SyncYearMonthSelection();
-    FSelectedDate = DateOfCurrentCalendarCell();
-    UpdateDateTexts();
-}
-
-void MainWindow::SyncYearMonthSelection() {
-    const CivilDate date = SplitDate(FSelectedDate);
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    if (YearToCell(date.year, column, row)) {
-        GridYear->SetCol(column);
-        GridYear->SetRow(row);
-    }
-    GridMonth->SetRow(date.month - 1);
-}
-
-DateTime MainWindow::DateOfCurrentCalendarCell() const {
-    const std::string& text = calendarCells_[GridCalendar->Row()][GridCalendar->Col()];
-    const std::int32_t serial = ParseIntegerOr(text, 0);
-    return static_cast<DateTime>(std::llabs(static_cast<long long>(serial)));
-}
-
-void MainWindow::ShowSelectedMonth() {
-    const CivilDate shown = SplitDate(FSelectedDate);
-    const auto year = static_cast<std::uint16_t>(CellToYear(GridYear->Col(), GridYear->Row()));
-    const auto month = static_cast<std::uint16_t>(GridMonth->Row() + 1);
-    if (year == shown.year && month == shown.month) {
+    TabCtrl_SetCurSel(PageControl1, index);
+    ShowPageWindows(index);
+    if (!focusOnOldPage) {
         return;
     }
-    FSelectedDate = MakeDate(year, month, 1);
-    FCalendar->ShowMonth(FSelectedDate);
-    FSelectedDate = DateOfCurrentCalendarCell();
-    UpdateDateTexts();
-}
-
-void MainWindow::GridYearClick(const StringGrid* sender) {
-    ShowSelectedMonth();
-    if (sender == GridMonth.get()) {
-        SetActivePage(kDayPage);
+    if (page == FormPage::YearMonth) {
+        SetFocus(GridYear->Handle());
+    } else if (page == FormPage::Day) {
+        SetFocus(GridCalendar->Handle());
     }
 }
 
-void MainWindow::GridCalendarClick() {
-    FSelectedDate = DateOfCurrentCalendarCell();
-    UpdateDateTexts();
+void MainWindow::SetCurrentCell(FormGrid grid, GridCell cell) {
+    Grid(grid).SetCurrent(cell);
 }
 
-void MainWindow::GridCalendarMouseUp(const StringGrid* sender, MouseButton button) {
-    if (button == MouseButton::Right && sender == GridCalendar.get()) {
-        SetActivePage(kYearMonthPage);
+void MainWindow::CalendarCellChanged(int column, int row) {
+    GridCalendar->InvalidateCell(column, row);
+    if (calendarSpeech_) {
+        calendarSpeech_->NameChanged(column, row);
     }
 }
 
-void MainWindow::GridYearMouseUp(MouseButton button) {
-    if (button != MouseButton::Right) {
-        return;
+void MainWindow::RepaintGrid(FormGrid grid, bool now) {
+    if (now) {
+        Grid(grid).InvalidateAll();
+        Grid(grid).Repaint();
+    } else {
+        Grid(grid).InvalidateAll();
     }
-    GridYear->SetTag((GridYear->Tag() + 1) % 2);
-    GridYear->InvalidateAll();
-    GridYear->Repaint();
 }
 
-bool MainWindow::Checked(HWND box) const {
-    return Button_GetCheck(box) == BST_CHECKED;
-}
-
-std::string MainWindow::EditText(int index) const {
-    const int length = GetWindowTextLengthW(Edits[index]);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(Edits[index], text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return Utf8FromWide(text);
-}
-
-void MainWindow::ApplyOptions() {
-    FShowHint = Checked(ChkShowHint);
-    ApplyShortDayNames(DateLocale(), Checked(ChkShowAAA), FSavedDayNames);
-    if (FShowHolidays != Checked(ChkShowHoliday)) {
-        FShowHolidays = Checked(ChkShowHoliday);
-        GridCalendar->InvalidateAll();
-    }
-    UpdateDateTexts();
-}
-
-void MainWindow::UpdateDateTexts() {
-    if (!Labels[4]) {
-        return;
-    }
-    for (int n = 0; n < 5; ++n) {
-        FDatePatterns->SetPattern(n, EditText(n));
-    }
-    const auto texts = FDatePatterns->Texts(FSelectedDate);
-    for (int n = 0; n < 5; ++n) {
+void MainWindow::SetDateTexts(const std::array<std::string, kDateTextCount>& texts) {
+    for (std::size_t n = 0; n < kDateTextCount; ++n) {
         Labels[n]->SetCaption(texts[n]);
     }
 }
 
-void MainWindow::Label1Click(const DateLabel& sender) {
-    if (!SetClipboardText(window_, sender.Caption())) {
-        ShowErrorBox(window_, "クリップボードを開くことができません");
+void MainWindow::SetPatternText(std::size_t index, const std::string& text) {
+    settingControls_ = true;
+    SetWindowTextW(Edits[index], WideFromUtf8(text).c_str());
+    settingControls_ = false;
+}
+
+void MainWindow::SetChecked(FormCheck check, bool checked) {
+    Button_SetCheck(CheckBox(check), checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void MainWindow::SetHintsShown(bool shown) {
+    tooltips_->SetActive(shown);
+}
+
+void MainWindow::ShowMessage(const std::string& text) {
+    const std::wstring title = WideFromUtf8(ApplicationTitle(RunningExecutablePath()));
+    const std::wstring message = WideFromUtf8(text);
+    MessageBoxW(window_, message.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+bool MainWindow::SetClipboardText(const std::string& text) {
+    return win32::SetClipboardText(window_, text);
+}
+
+std::string MainWindow::ClipboardText() {
+    return win32::ClipboardText(window_);
+}
+
+void MainWindow::OpenDateEntry(const std::string& text) {
+    std::string typed;
+    if (RunDateEntry(window_, font_, scale_.dpi, text, typed)) {
+        core_->DateEntered(typed);
     }
 }
 
-void MainWindow::BitBtn1Click() {}
-
-void MainWindow::PasteDate() {
-    JumpToDateText(ClipboardText(window_), true);
+void MainWindow::OpenInfoWindow() {
+    ShowInfoWindow(window_);
 }
 
-void MainWindow::EnterDate(const std::string&) {}
-
-bool MainWindow::JumpToDateText(const std::string& text, bool fromClipboard) {
-    const DateJump jump = DecideDateJump(text, JapaneseEras(), fromClipboard);
-    if (!jump.ok) {
-        ShowErrorBox(window_, jump.message);
-        return false;
+void MainWindow::StartTimer(FormTimer timer, int milliseconds) {
+    if (timer == FormTimer::SettingsWrite) {
+        SetTimer(window_, kSettingsTimer, static_cast<UINT>(milliseconds), nullptr);
     }
-    ShowDate(jump.date);
-    return true;
 }
 
-void MainWindow::ShowDate(const CivilDate& date) {
-    std::int32_t yearColumn = 0;
-    std::int32_t yearRow = 0;
-    YearToCell(date.year, yearColumn, yearRow);
-    GridYear->SetCol(yearColumn);
-    GridYear->SetRow(yearRow);
-    GridMonth->SetRow(date.month - 1);
-    const DateTime day = MakeDate(date.year, date.month, date.day);
-    const std::string dayText = std::to_string(static_cast<long long>(day));
-    int column = 0;
-    int row = 0;
-    CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
-    if (calendarCells_[row][column] != dayText) {
-        FCalendar->ShowMonth(MakeDate(date.year, date.month, 1));
-        CalendarCellOfDay(FCalendar->FirstCellDay(), date.day, column, row);
-    }
-    GridCalendar->SetCol(column);
-    GridCalendar->SetRow(row);
-    FSelectedDate = day;
-    UpdateDateTexts();
-    SetActivePage(kDayPage);
-}
-
-void MainWindow::SetActivePage(int index) {
-    const int current = TabCtrl_GetCurSel(PageControl1);
-    const bool anyShown = IsWindowVisible(pages_[0]) || IsWindowVisible(pages_[1]) ||
-                          IsWindowVisible(pages_[2]);
-    if (current == index && anyShown) {
-        return;
-    }
-    const HWND focus = GetFocus();
-    const bool focusOnOldPage =
-        focus != nullptr && current >= 0 && IsChild(pages_[current], focus);
-    TabCtrl_SetCurSel(PageControl1, index);
-    for (int page = 0; page < 3; ++page) {
-        ShowWindow(pages_[page], page == index ? SW_SHOW : SW_HIDE);
-    }
-    if (!focusOnOldPage) {
-        return;
-    }
-    if (index == kYearMonthPage) {
-        SetFocus(GridYear->Handle());
-    } else if (index == kDayPage) {
-        SetFocus(GridCalendar->Handle());
+void MainWindow::StopTimer(FormTimer timer) {
+    if (timer == FormTimer::SettingsWrite) {
+        KillTimer(window_, kSettingsTimer);
     }
 }
 

@@ -1,7 +1,8 @@
 // The main window in Win32: a tab control with the pages YEAR/MONTH, DAY and CONFIG, the
 // three owner-drawn grids, the five date texts, the pattern edits, the check boxes and the
 // Version button, at the client-pixel places of the window's layout, scaled for the
-// monitor's resolution. It draws and forwards events; the decisions are the core's.
+// monitor's resolution. It turns its events into the core's calls and shows what the core
+// tells it; it decides nothing itself.
 #pragma once
 
 #include <windows.h>
@@ -11,22 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date_time.h"
-#include "calendar/month_grid.h"
-#include "mainwindow/day_name_option.h"
-#include "win32/date_label.h"
+#include "forms/main_form_core.h"
 #include "win32/dpi_scale.h"
 #include "win32/string_grid.h"
-
-namespace youbi {
-class DateTextPatterns;
-}
+#include "win32/text_label.h"
 
 namespace youbi::win32 {
 
-class MainWindow final : public CellTextSink {
+class GridAccessible;
+class Tooltips;
+
+class MainWindow final : public MainFormView {
   public:
-    MainWindow();
+    // Without a store the values start from their defaults and are not kept.
+    explicit MainWindow(std::shared_ptr<FormValueStore> store = nullptr);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -35,7 +34,22 @@ class MainWindow final : public CellTextSink {
     // Shows the window centred on the desktop and runs the message loop; the exit code.
     int Run(int showCommand);
 
-    void SetCellText(int column, int row, const std::string& text) override;
+    // MainFormView
+    void ShowPage(FormPage page) override;
+    void SetCurrentCell(FormGrid grid, GridCell cell) override;
+    void CalendarCellChanged(int column, int row) override;
+    void RepaintGrid(FormGrid grid, bool now) override;
+    void SetDateTexts(const std::array<std::string, kDateTextCount>& texts) override;
+    void SetPatternText(std::size_t index, const std::string& text) override;
+    void SetChecked(FormCheck check, bool checked) override;
+    void SetHintsShown(bool shown) override;
+    void ShowMessage(const std::string& text) override;
+    bool SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    void OpenDateEntry(const std::string& text) override;
+    void OpenInfoWindow() override;
+    void StartTimer(FormTimer timer, int milliseconds) override;
+    void StopTimer(FormTimer timer) override;
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,39 +62,17 @@ class MainWindow final : public CellTextSink {
     bool Accelerator(const MSG& message);
 
     void CreateControls();
+    void WireGrid(StringGrid& grid, FormGrid which);
     void Place(HWND control, int left, int top, int width, int height);
     void ApplyDpi(int dpi);
     void CreateFonts();
     void CentreOnWorkArea();
+    void ShowPageWindows(int index);
+    StringGrid& Grid(FormGrid grid);
+    std::string EditText(std::size_t index) const;
+    HWND CheckBox(FormCheck check) const;
 
-    // What the grids show.
-    void DrawYearCell(HDC dc, int column, int row, const RECT& rect, bool selected);
-    void DrawMonthCell(HDC dc, int row, const RECT& rect, bool selected);
-    void DrawCalendarCell(HDC dc, int column, int row, const RECT& rect, bool selected,
-                          bool fixed);
-
-    // The window's handlers.
-    void FormCreate();
-    void SyncYearMonthSelection();
-    void ShowSelectedMonth();
-    void GridYearClick(const StringGrid* sender);
-    void GridCalendarClick();
-    void GridCalendarMouseUp(const StringGrid* sender, MouseButton button);
-    void GridYearMouseUp(MouseButton button);
-    void ApplyOptions();
-    void UpdateDateTexts();
-    void Label1Click(const DateLabel& sender);
-    void BitBtn1Click();
-    void PasteDate();
-    void EnterDate(const std::string& text);
-    bool JumpToDateText(const std::string& text, bool fromClipboard);
-    void ShowDate(const CivilDate& date);
-    void SetActivePage(int index);
-    DateTime DateOfCurrentCalendarCell() const;
-    std::string EditText(int index) const;
-    bool Checked(HWND box) const;
-    std::wstring CalendarCellHint(int column, int row) const;
-
+    std::unique_ptr<TMainFormCore> core_;
     HWND window_ = nullptr;
     HWND PageControl1 = nullptr;
     std::array<HWND, 3> pages_{};
@@ -88,12 +80,16 @@ class MainWindow final : public CellTextSink {
     std::unique_ptr<StringGrid> GridMonth;
     std::unique_ptr<StringGrid> GridCalendar;
     HWND Panel1 = nullptr;
-    std::array<std::unique_ptr<DateLabel>, 5> Labels;
-    std::array<HWND, 5> Edits{};
+    std::array<std::unique_ptr<TextLabel>, kDateTextCount> Labels;
+    std::array<HWND, kDateTextCount> Edits{};
     HWND ChkShowHint = nullptr;
     HWND ChkShowAAA = nullptr;
     HWND ChkShowHoliday = nullptr;
     HWND BitBtn1 = nullptr;
+    std::unique_ptr<Tooltips> tooltips_;
+    std::unique_ptr<GridAccessible> yearSpeech_;
+    std::unique_ptr<GridAccessible> monthSpeech_;
+    std::unique_ptr<GridAccessible> calendarSpeech_;
 
     struct Placed {
         HWND control;
@@ -103,15 +99,8 @@ class MainWindow final : public CellTextSink {
     DpiScale scale_;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
-    bool placedOnDesktop_ = false;
-
-    std::array<std::array<std::string, 7>, 7> calendarCells_;
-    std::unique_ptr<TCalendar> FCalendar;
-    DateTime FSelectedDate = 0;
-    DayNameTable FSavedDayNames;
-    std::unique_ptr<DateTextPatterns> FDatePatterns;
-    bool FShowHint = true;
-    bool FShowHolidays = true;
+    // Set while the core puts values into the controls, whose change events it then ignores.
+    bool settingControls_ = false;
 };
 
 }  // namespace youbi::win32

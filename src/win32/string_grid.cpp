@@ -75,11 +75,10 @@ StringGrid::StringGrid(HWND parent, int id, const GridSpec& spec, const RECT& la
     RegisterGridClass();
     const RECT at = scale_.Rect(layoutRect.left, layoutRect.top, layoutRect.right - layoutRect.left,
                                 layoutRect.bottom - layoutRect.top);
-    window_ = CreateWindowExW(0, kClassName, accessibleName,
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, at.left, at.top,
-                              at.right - at.left, at.bottom - at.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(
+        0, kClassName, accessibleName, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
+        at.left, at.top, at.right - at.left, at.bottom - at.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StringGrid::Procedure));
 }
@@ -146,18 +145,8 @@ void StringGrid::Repaint() {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void StringGrid::SetCol(int column) {
-    if (column == current_.column) {
-        return;
-    }
-    MoveCurrent(geometry_.ClampToNonFixed({column, current_.row}), true);
-}
-
-void StringGrid::SetRow(int row) {
-    if (row == current_.row) {
-        return;
-    }
-    MoveCurrent(geometry_.ClampToNonFixed({current_.column, row}), true);
+void StringGrid::SetCurrent(GridCell cell) {
+    MoveCurrent(geometry_.ClampToNonFixed(cell), false);
 }
 
 void StringGrid::MoveCurrent(GridCell cell, bool notify) {
@@ -455,6 +444,11 @@ LRESULT StringGrid::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
+        case WM_NOTIFY:
+            if (onNotify) {
+                return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+            }
+            break;
         case WM_GETOBJECT:
             if (onGetObject) {
                 if (const LRESULT result = onGetObject(wParam, lParam); result != 0) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/string_grid_geometry.h"
+#include "forms/string_grid_geometry.h"
 #include "win32/dpi_scale.h"
 
 namespace youbi::win32 {
@@ -42,15 +42,10 @@ class StringGrid {
     const GridGeometry& Geometry() const { return geometry_; }
     const std::wstring& AccessibleName() const { return accessibleName_; }
 
-    int Col() const { return current_.column; }
-    int Row() const { return current_.row; }
-    // A value other than the present one moves the current cell and raises onClick before
-    // returning; the present value does nothing.
-    void SetCol(int column);
-    void SetRow(int row);
-
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
+    GridCell Current() const { return current_; }
+    // Moves the current cell as the program does: repaints the old and the new cell, raises
+    // no click.
+    void SetCurrent(GridCell cell);
 
     // Every cell drawn again before returning.
     void Repaint();
@@ -72,8 +67,10 @@ class StringGrid {
     std::function<void()> onContextKey;
     // The current cell moved while the grid has the focus, for screen readers.
     std::function<void()> onCurrentMoved;
-    // WM_GETOBJECT for the client object; 0 when the grid has no accessible object.
+    // WM_GETOBJECT; 0 when the grid has no accessible object for it.
     std::function<LRESULT(WPARAM, LPARAM)> onGetObject;
+    // WM_NOTIFY from the grid's tooltip tools.
+    std::function<LRESULT(const NMHDR&)> onNotify;
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -95,7 +92,6 @@ class StringGrid {
     RECT layoutRect_{};
     std::wstring accessibleName_;
     GridCell current_;
-    int tag_ = 0;
     bool dragging_ = false;
     bool timerRunning_ = false;
     POINT dragPoint_{};

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "mainwindow/colour_contrast.h"
+#include "forms/colour_contrast.h"
 #include "support/form_harness.h"
 
 namespace youbi {

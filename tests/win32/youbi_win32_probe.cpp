@@ -7,8 +7,8 @@
 //   youbi_win32_probe read-link PATH
 #include <windows.h>
 
-#include <oleacc.h>
 #include <objbase.h>
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <cstring>
@@ -112,7 +112,8 @@ int GridNames(const std::wstring& title, const std::wstring& gridName) {
     }
     IAccessible* grid = nullptr;
     if (FAILED(AccessibleObjectFromWindow(search.found, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible), reinterpret_cast<void**>(&grid))) ||
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&grid))) ||
         grid == nullptr) {
         Print("error: no accessible object");
         return 2;
@@ -191,8 +192,9 @@ int wmain(int argc, wchar_t** argv) {
     } else if (arguments.size() == 2 && arguments[0] == L"read-link") {
         code = ReadLink(arguments[1]);
     } else {
-        Print("usage: youbi_win32_probe clipboard-get | clipboard-set TEXT | grid-names TITLE "
-              "GRID | read-link PATH");
+        Print(
+            "usage: youbi_win32_probe clipboard-get | clipboard-set TEXT | grid-names TITLE "
+            "GRID | read-link PATH");
     }
     CoUninitialize();
     return code;

@@ -3,6 +3,7 @@
 // with one that records what would be opened.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,8 @@ class Shell {
     virtual ~Shell() = default;
     // Hands the request to the default action. Reports nothing; may throw.
     virtual void Open(const ShellOpenRequest& request) = 0;
-    // Shows the file's property sheet where the desktop has one. Reports nothing.
+    // Shows the file's property sheet where the desktop has one. May throw ShellError with
+    // the shell's reason when the shell refuses it.
     virtual void ShowProperties(const std::string& filePath) = 0;
 };
 
@@ -35,6 +37,10 @@ std::unique_ptr<Shell> MakePlatformShell(QWidget* owner);
 void ShellOpen(Shell& shell, const std::string& target, const std::string& parameters);
 
 #ifdef _WIN32
+// The Windows shell without Qt, with `ownerWindow` (an HWND, asked at each call; null for
+// none) as the parent of what it shows.
+std::unique_ptr<Shell> MakeWindowsShell(std::function<void*()> ownerWindow);
+
 // Defined beside the COM apartment that the program joins from start to end; whatever refers
 // to it makes the linker keep the apartment.
 extern const bool ComApartmentJoined;
@@ -42,5 +48,9 @@ extern const bool ComApartmentJoined;
 
 // Shows the file's property sheet; nothing when the desktop cannot.
 void ShowFileProperties(Shell& shell, const std::string& filePath);
+
+// Shows the file's property sheet; a shell that refuses it (Wine's has no sheet and answers
+// error 87) throws ShellError with its reason, for the window to say.
+void ShowFilePropertiesOrSay(Shell& shell, const std::string& filePath);
 
 }  // namespace youbi

@@ -22,4 +22,8 @@ void ShowFileProperties(Shell& shell, const std::string& filePath) {
     }
 }
 
+void ShowFilePropertiesOrSay(Shell& shell, const std::string& filePath) {
+    shell.ShowProperties(filePath);
+}
+
 }  // namespace youbi

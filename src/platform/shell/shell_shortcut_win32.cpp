@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/shell/internal/system_message_win32.h"
 #include "platform/shell/shell_shortcut.h"
 #include "platform/shell/shell_texts.h"
 #include "platform/system/path_rules.h"
@@ -18,22 +19,6 @@
 namespace youbi {
 
 namespace {
-
-std::string SystemMessage(HRESULT code) {
-    wchar_t* buffer = nullptr;
-    const DWORD size = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string message = size > 0 && buffer != nullptr ? Utf8FromWide({buffer, size}) : "";
-    ::LocalFree(buffer);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == ' ' || message.back() == '.')) {
-        message.pop_back();
-    }
-    char number[16] = {};
-    std::snprintf(number, sizeof number, "0x%08lX", static_cast<unsigned long>(code));
-    return message.empty() ? std::string("error ") + number : message + " (" + number + ")";
-}
 
 // The shortcut at `path` could not be written, for the system's reason `code`.
 [[noreturn]] void FailWriting(const std::string& path, HRESULT code) {

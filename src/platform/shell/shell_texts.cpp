@@ -66,6 +66,9 @@ std::string ShellMessageText(ShellMessage message, MessageLanguage language, std
         case ShellMessage::ProgramPathUnknown:
             return japanese ? "プログラムの場所がわかりません。"
                             : "The program's location is unknown.";
+        case ShellMessage::CannotShowProperties:
+            return japanese ? shownPath + " のプロパティを表示できません: " + shownReason
+                            : "Cannot show the properties of " + shownPath + ": " + shownReason;
     }
     return {};
 }

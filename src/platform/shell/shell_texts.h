@@ -8,11 +8,12 @@
 namespace youbi {
 
 enum class ShellMessage {
-    NoShortcutFolder,     // the desktop has no such folder, or no home folder is set
-    CannotCreateFolder,   // {path}
-    CannotWriteShortcut,  // {path}, {reason}
-    PathNotForLauncher,   // {path}: a launcher can only name a UTF-8 path
-    ProgramPathUnknown,   // the system did not tell where the program is
+    NoShortcutFolder,      // the desktop has no such folder, or no home folder is set
+    CannotCreateFolder,    // {path}
+    CannotWriteShortcut,   // {path}, {reason}
+    PathNotForLauncher,    // {path}: a launcher can only name a UTF-8 path
+    ProgramPathUnknown,    // the system did not tell where the program is
+    CannotShowProperties,  // {path}, {reason}: the shell refused the property sheet
 };
 
 enum class MessageLanguage { English, Japanese };

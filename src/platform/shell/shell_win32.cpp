@@ -5,6 +5,9 @@
 #include <shellapi.h>
 
 #include "platform/shell/internal/shell_target.h"
+#include "platform/shell/internal/system_message_win32.h"
+#include "platform/shell/shell_shortcut.h"
+#include "platform/shell/shell_texts.h"
 #include "text/wide_text_win32.h"
 
 namespace youbi {
@@ -47,7 +50,14 @@ void WindowsShell::Open(const ShellOpenRequest& request) {
 }
 
 void WindowsShell::ShowProperties(const std::string& filePath) {
-    ShellExecuteProperties(filePath, Owner());
+    if (const unsigned long error = ShellExecuteProperties(filePath, Owner()); error != 0) {
+        throw ShellError(ShellMessageText(ShellMessage::CannotShowProperties, filePath,
+                                          SystemMessage(HRESULT_FROM_WIN32(error))));
+    }
+}
+
+std::unique_ptr<Shell> MakeWindowsShell(std::function<void*()> ownerWindow) {
+    return std::make_unique<WindowsShell>(std::move(ownerWindow));
 }
 
 }  // namespace youbi

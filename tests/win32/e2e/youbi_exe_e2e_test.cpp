@@ -36,7 +36,8 @@ class YoubiExeTest : public WineTest {
         WineStart start;
         start.clock = kClock;
         start.dotsPerInch = dotsPerInch;
-        ASSERT_TRUE(youbi.Start(start, ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+        ASSERT_TRUE(
+            youbi.Start(start, ::testing::UnitTest::GetInstance()->current_test_info()->name()))
             << youbi.Error();
     }
     void TearDown() override {

@@ -29,7 +29,9 @@ struct Win32Layout {
         return Scaled(kPageLeft + 1 + 32 * column, kPageTop + 1 + 19 * row, 31, 18);
     }
     // A point inside the n-th date text (1 … 5), near its start.
-    Box Label(int n) const { return Scaled(kPageLeft + 8, kPageTop + 136 + 8 + 16 * (n - 1), 30, 13); }
+    Box Label(int n) const {
+        return Scaled(kPageLeft + 8, kPageTop + 136 + 8 + 16 * (n - 1), 30, 13);
+    }
     Box Edit(int n) const {
         const int top = n == 5 ? 96 : 24 * (n - 1);
         return Scaled(kPageLeft, kPageTop + top, 225, 21);

@@ -74,15 +74,15 @@ WineSession::~WineSession() {
 
 Environment WineSession::WineEnvironment() const {
     Environment environment = desktop_.ProgramEnvironment();
-    environment.set.insert(environment.set.end(),
-                           {"WINEPREFIX=" + prefix_, "WINEARCH=win64",
-                            // Wine's channels for a run that looks into Wine itself.
-                            std::string("WINEDEBUG=") + (std::getenv("YOUBI_E2E_WINEDEBUG")
-                                                             ? std::getenv("YOUBI_E2E_WINEDEBUG")
-                                                             : "-all"),
-                            // No Mono or Gecko installer, no menu entries on the host.
-                            "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d",
-                            "LANG=ja_JP.UTF-8", "LC_ALL=ja_JP.UTF-8", "TZ=UTC", "HOME=" + home_});
+    environment.set.insert(
+        environment.set.end(),
+        {"WINEPREFIX=" + prefix_, "WINEARCH=win64",
+         // Wine's channels for a run that looks into Wine itself.
+         std::string("WINEDEBUG=") +
+             (std::getenv("YOUBI_E2E_WINEDEBUG") ? std::getenv("YOUBI_E2E_WINEDEBUG") : "-all"),
+         // No Mono or Gecko installer, no menu entries on the host.
+         "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d", "LANG=ja_JP.UTF-8",
+         "LC_ALL=ja_JP.UTF-8", "TZ=UTC", "HOME=" + home_});
     environment.unset.push_back("LD_PRELOAD");
     return environment;
 }
@@ -200,8 +200,8 @@ std::string WineSession::DesktopFolder() const {
 
 std::string WineSession::WindowsPath(const std::string& unixPath) {
     const auto drive = unixPath.find("/drive_c/");
-    std::string path = drive == std::string::npos ? "Z:" + unixPath
-                                                   : "C:\\" + unixPath.substr(drive + 9);
+    std::string path =
+        drive == std::string::npos ? "Z:" + unixPath : "C:\\" + unixPath.substr(drive + 9);
     for (char& c : path) {
         if (c == '/') {
             c = '\\';
@@ -281,8 +281,7 @@ int WineSession::WaitForExit(ChildProcess& program, std::chrono::milliseconds ti
 }
 
 Window WineSession::StartOnce(ChildProcess& program, const WineStart& start,
-                              const std::string& logPath, std::string& error,
-                              bool& driverFailed) {
+                              const std::string& logPath, std::string& error, bool& driverFailed) {
     driverFailed = false;
     Environment environment = WineEnvironment();
     if (!start.clock.empty()) {

@@ -55,8 +55,8 @@ class WineSession {
     // The clipboard's Unicode text as Windows programs see it (the probe reads it inside the
     // session); the text once it is `expected`, or what it was at the deadline.
     std::string WindowsClipboard();
-    std::string WindowsClipboardOnceItIs(const std::string& expected,
-                                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::string WindowsClipboardOnceItIs(
+        const std::string& expected, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     bool SetWindowsClipboard(const std::string& text);
     // The probe's output lines for its arguments; empty when it fails.
     std::vector<std::string> Probe(const std::vector<std::string>& arguments);

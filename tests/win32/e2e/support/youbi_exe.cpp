@@ -4,9 +4,8 @@ namespace youbi::e2e {
 
 bool YoubiExe::Start(const WineStart& start, const std::string& logName) {
     layout_.scale = start.dotsPerInch / 96.0;
-    window_ = session_.StartYoubi(program_, start,
-                                  session_.Screen().ArtifactFolder() + "/" + logName + ".log",
-                                  error_);
+    window_ = session_.StartYoubi(
+        program_, start, session_.Screen().ArtifactFolder() + "/" + logName + ".log", error_);
     return window_ != None;
 }
 

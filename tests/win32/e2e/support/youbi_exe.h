@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/wine_session.h"
 #include "support/win32_layout.h"
+#include "support/wine_session.h"
 
 namespace youbi::e2e {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/colour_contrast.h"
+#include "forms/colour_contrast.h"
 
 #include <gtest/gtest.h>
 
