@@ -13,6 +13,9 @@ root="$(cd "$here/.." && pwd)"
 packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
     wine wine64 locales xvfb xauth
+    # youbi.exe's end-to-end tests: they run on this machine with its own compiler, on a
+    # virtual display, with the clock pinned, and Wine's fonts for its own captions.
+    g++ libgtest-dev libx11-dev faketime xdotool xclip fonts-ipafont-gothic fonts-wine
     cmake ninja-build python3
     # The icon, rendered from the SVG; the installer, the zip and the manual as text.
     librsvg2-bin icoutils nsis zip groff-base binutils

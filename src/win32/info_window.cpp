@@ -6,14 +6,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "infowindow/info_form_layout.h"
-#include "infowindow/info_form_texts.h"
+#include "forms/info_form_core.h"
+#include "forms/info_form_layout.h"
+#include "forms/info_form_texts.h"
 #include "platform/shell/path_special_folders.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/shell_shortcut.h"
+#include "platform/shell/shell_texts.h"
 #include "platform/system/executable_path.h"
 #include "platform/system/path_rules.h"
 #include "platform/system/system_texts.h"
@@ -41,10 +44,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMaroon = RGB(128, 0, 0);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 
-enum class Link { None, ExeName, Desktop, OpenFolder, Url, Mail };
-
 struct LabelSpec {
-    Link link;
+    std::optional<InfoLink> link;
     int left;  // on the panel
     int top;
     int fontHeight;
@@ -67,37 +68,57 @@ enum Label : std::size_t {
     kLabelCount
 };
 
-constexpr std::array<LabelSpec, kLabelCount> kLabels = {{
-    {Link::ExeName, 56, 8, 27, false, CLR_INVALID},
-    {Link::None, 56, 56, 13, false, CLR_INVALID},
-    {Link::None, 8, 160, 13, false, CLR_INVALID},
-    {Link::None, 8, 176, 13, false, CLR_INVALID},
-    {Link::None, 56, 40, 13, false, CLR_INVALID},
-    {Link::Url, 8, 120, 13, true, kNavy},
-    {Link::Mail, 8, 136, 13, true, kNavy},
-    {Link::Desktop, 56, 80, 13, true, kMaroon},
-    {Link::OpenFolder, 56, 96, 13, true, kMaroon},
+const std::array<LabelSpec, kLabelCount> kLabels = {{
+    {InfoLink::LblExeName, 56, 8, 27, false, CLR_INVALID},
+    {std::nullopt, 56, 56, 13, false, CLR_INVALID},
+    {std::nullopt, 8, 160, 13, false, CLR_INVALID},
+    {std::nullopt, 8, 176, 13, false, CLR_INVALID},
+    {std::nullopt, 56, 40, 13, false, CLR_INVALID},
+    {InfoLink::lblURL, 8, 120, 13, true, kNavy},
+    {InfoLink::lblMail, 8, 136, 13, true, kNavy},
+    {InfoLink::LblLaunchOnDesktop, 56, 80, 13, true, kMaroon},
+    {InfoLink::LblOpenFolderIn, 56, 96, 13, true, kMaroon},
 }};
 
-// Tab walks round these, in this order.
-constexpr std::array<Label, 5> kKeyboardLinks = {LblExeName, LblLaunchOnDesktop, LblOpenFolderIn,
-                                                 lblURL, lblMail};
+InfoFormSystem RunningSystem() {
+    InfoFormSystem system;
+    system.executablePath = RunningExecutablePath();
+    system.homePageUrl = YOUBI_HOMEPAGE_URL;
+    system.mailAddress = YOUBI_MAIL_ADDRESS;
+    system.comment = YOUBI_COMMENT;
+    system.getOSDescription = [](std::string& text) { GetOSDescription(text); };
+    system.getMemoryTexts = [](std::string& text) { GetMemoryTexts(text); };
+    system.getFileVersionText = [](const std::string& path, std::string& text) {
+        GetFileVersionText(path, text);
+    };
+    system.getSpecialFolder = [](SpecialFolder id, std::string& path) {
+        GetSpecialFolder(id, path);
+    };
+    system.programPathUnknownMessage = ShellMessageText(ShellMessage::ProgramPathUnknown);
+    return system;
+}
 
-class InfoWindow {
+class InfoWindow final : public InfoFormView {
   public:
     explicit InfoWindow(HWND mainWindow);
-    ~InfoWindow();
+    ~InfoWindow() override;
     void Run();
+
+    // InfoFormView
+    void SetTexts(const InfoFormTexts& texts) override;
+    void FocusLink(InfoLink link) override;
+    void Close() override;
+    void RunShellAction(const ShellAction& action) override;
+    void ShowMessage(const std::string& text) override;
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void FormCreate();
+    void CreateLabels();
+    void Place();
     void AutoSize();
-    void Click(Link link);
-    void ShowError(const std::string& message);
-    // True when the key walked or ran a link; every other key closes the window.
-    bool LinkKey(WPARAM key);
+    void Key(const MSG& message);
+    TextLabel& LabelOf(InfoLink link);
     HFONT Font(int height, bool underline);
 
     HWND mainWindow_;
@@ -109,13 +130,15 @@ class InfoWindow {
     POINT iconAt_{kPanelLeft + 8, kPanelTop + 8};
     std::string executablePath_;
     std::unique_ptr<Shell> shell_;
+    TInfoFormCore core_;
     bool done_ = false;
 };
 
 InfoWindow::InfoWindow(HWND mainWindow)
     : mainWindow_(mainWindow),
       executablePath_(RunningExecutablePath()),
-      shell_(MakeWindowsShell([mainWindow] { return static_cast<void*>(mainWindow); })) {
+      shell_(MakeWindowsShell([mainWindow] { return static_cast<void*>(mainWindow); })),
+      core_(*this, RunningSystem()) {
     static const bool registered = [] {
         WNDCLASSEXW windowClass = {};
         windowClass.cbSize = sizeof(windowClass);
@@ -133,7 +156,12 @@ InfoWindow::InfoWindow(HWND mainWindow)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InfoWindow::Procedure));
     scale_.dpi = WindowDpi(mainWindow);
-    FormCreate();
+    icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                          scale_(kIconSize), scale_(kIconSize), 0));
+    CreateLabels();
+    core_.FormCreate();
+    Place();
+    AutoSize();
 }
 
 InfoWindow::~InfoWindow() {
@@ -157,47 +185,79 @@ HFONT InfoWindow::Font(int height, bool underline) {
     return font;
 }
 
-void InfoWindow::FormCreate() {
-    std::string versionText;
-    GetFileVersionText(executablePath_, versionText);
-    // The caption: the program's title, its version and the window's component name.
-    SetWindowTextW(window_, WideFromUtf8(InfoFormCaption(ApplicationTitle(executablePath_),
-                                                         versionText, kComponentName))
-                                .c_str());
-    icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
-                                          scale_(kIconSize), scale_(kIconSize), 0));
-
-    std::string osDescription;
-    GetOSDescription(osDescription);
-    std::string memoryLine;
-    GetMemoryTexts(memoryLine);
-    std::array<std::string, kLabelCount> texts;
-    texts[LblExeName] = FileNamePart(executablePath_);
-    texts[lblComment] = YOUBI_COMMENT;
-    texts[LblOsVersion] = OsVersionText(osDescription);
-    texts[LblMemPhys] = memoryLine;
-    texts[LblExeVersion] = VersionLabelText(versionText);
-    texts[lblURL] = YOUBI_HOMEPAGE_URL;
-    texts[lblMail] = YOUBI_MAIL_ADDRESS;
-    texts[LblLaunchOnDesktop] = "Create Shortcut into \"Desktop\"";
-    texts[LblOpenFolderIn] = "Open Folder This Program in";
+void InfoWindow::CreateLabels() {
     for (std::size_t n = 0; n < kLabelCount; ++n) {
         const LabelSpec& spec = kLabels[n];
         LabelStyle style;
         style.text = spec.colour;
         style.background = kWhite;
         style.mnemonicPrefix = false;
-        style.focusable = spec.link != Link::None;
-        style.handCursor = spec.link != Link::None;
+        style.focusable = spec.link.has_value();
+        style.handCursor = spec.link.has_value();
         labels_[n] = std::make_unique<TextLabel>(
             window_, static_cast<int>(100 + n), kPanelLeft + spec.left, kPanelTop + spec.top,
             spec.fontHeight, Font(spec.fontHeight, spec.underline), style);
-        labels_[n]->SetCaption(texts[n]);
-        if (spec.link != Link::None) {
-            labels_[n]->onClick = [this, link = spec.link] { Click(link); };
+        if (spec.link) {
+            labels_[n]->onClick = [this, link = *spec.link] { core_.LinkClicked(link); };
         }
     }
+    labels_[LblLaunchOnDesktop]->SetCaption("Create Shortcut into \"Desktop\"");
+    labels_[LblOpenFolderIn]->SetCaption("Open Folder This Program in");
+}
 
+void InfoWindow::SetTexts(const InfoFormTexts& texts) {
+    SetWindowTextW(window_, WideFromUtf8(texts.caption).c_str());
+    labels_[LblExeName]->SetCaption(texts.exeName);
+    labels_[LblExeVersion]->SetCaption(texts.exeVersion);
+    labels_[lblComment]->SetCaption(texts.comment);
+    labels_[LblOsVersion]->SetCaption(texts.osVersion);
+    labels_[LblMemPhys]->SetCaption(texts.memPhys);
+    labels_[lblURL]->SetCaption(texts.url);
+    labels_[lblMail]->SetCaption(texts.mail);
+}
+
+TextLabel& InfoWindow::LabelOf(InfoLink link) {
+    for (std::size_t n = 0; n < kLabelCount; ++n) {
+        if (kLabels[n].link == link) {
+            return *labels_[n];
+        }
+    }
+    return *labels_[LblExeName];
+}
+
+void InfoWindow::FocusLink(InfoLink link) {
+    SetFocus(LabelOf(link).Handle());
+}
+
+void InfoWindow::Close() {
+    done_ = true;
+}
+
+void InfoWindow::RunShellAction(const ShellAction& action) {
+    switch (action.kind) {
+        case ShellAction::Kind::Open:
+            ShellOpen(*shell_, action.target, std::string());
+            return;
+        case ShellAction::Kind::ShowProperties:
+            // The shell may refuse the sheet (Wine has none: error 87); that is said.
+            ShowFilePropertiesOrSay(*shell_, action.target);
+            return;
+        case ShellAction::Kind::CreateShortcut:
+            CreateShortcut(action.target, action.folder, action.linkName);
+            return;
+    }
+}
+
+void InfoWindow::ShowMessage(const std::string& text) {
+    std::string title = ApplicationTitle(executablePath_);
+    if (title.empty()) {
+        title = "youbi";
+    }
+    MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title).c_str(),
+                MB_OK | MB_ICONSTOP);
+}
+
+void InfoWindow::Place() {
     // Placed while it still has its design size; auto-size keeps the top-left corner.
     RECT outer{0, 0, scale_(kDesignWidth), scale_(kDesignHeight)};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
@@ -213,7 +273,6 @@ void InfoWindow::FormCreate() {
                                               outer.right - outer.left, outer.bottom - outer.top);
     SetWindowPos(window_, nullptr, place.x, place.y, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    AutoSize();
 }
 
 void InfoWindow::AutoSize() {
@@ -238,72 +297,33 @@ void InfoWindow::AutoSize() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void InfoWindow::ShowError(const std::string& message) {
-    const std::wstring title = WideFromUtf8(ApplicationTitle(executablePath_));
-    MessageBoxW(window_, WideFromUtf8(message).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
-}
-
-void InfoWindow::Click(Link link) {
-    // An action that fails says why in a message box; the window stays open.
-    try {
-        switch (link) {
-            case Link::Url:
-                ShellOpen(*shell_, YOUBI_HOMEPAGE_URL, std::string());
-                break;
-            case Link::Mail:
-                ShellOpen(*shell_, MailLink(YOUBI_MAIL_ADDRESS, FileNamePart(executablePath_)),
-                          std::string());
-                break;
-            case Link::ExeName:
-                // The shell may refuse the sheet (Wine has none: error 87); that is said.
-                ShowFilePropertiesOrSay(*shell_, executablePath_);
-                break;
-            case Link::Desktop: {
-                std::string folder;
-                GetSpecialFolder(SpecialFolder::Desktop, folder);
-                CreateShortcut(executablePath_, folder, BaseName(executablePath_));
-                break;
-            }
-            case Link::OpenFolder:
-                ShellOpen(*shell_, DirectoryPart(executablePath_), std::string());
-                break;
-            case Link::None:
-                break;
-        }
-    } catch (const std::exception& error) {
-        ShowError(error.what());
-    }
-}
-
-bool InfoWindow::LinkKey(WPARAM key) {
-    if ((GetKeyState(VK_SHIFT) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
-        (GetKeyState(VK_MENU) & 0x8000) != 0) {
-        return false;
-    }
-    const HWND focus = GetFocus();
-    std::size_t focused = kKeyboardLinks.size();
-    for (std::size_t n = 0; n < kKeyboardLinks.size(); ++n) {
-        if (labels_[kKeyboardLinks[n]]->Handle() == focus) {
-            focused = n;
-        }
-    }
-    switch (key) {
-        case VK_TAB: {
-            // A lone Shift closes the window, so Tab alone walks round all the links.
-            const std::size_t next = focused + 1 >= kKeyboardLinks.size() ? 0 : focused + 1;
-            SetFocus(labels_[kKeyboardLinks[next]]->Handle());
-            return true;
-        }
+void InfoWindow::Key(const MSG& message) {
+    const bool modifiers = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ||
+                           (GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
+                           (GetKeyState(VK_MENU) & 0x8000) != 0;
+    // A key held down repeats; bit 30 says the key was down before this message.
+    const bool autoRepeat = (message.lParam & (1L << 30)) != 0;
+    InfoKey key = InfoKey::Other;
+    switch (message.wParam) {
+        case VK_TAB:
+            key = InfoKey::Tab;
+            break;
         case VK_RETURN:
+            key = InfoKey::Enter;
+            break;
         case VK_SPACE:
-            if (focused == kKeyboardLinks.size()) {
-                return false;
-            }
-            Click(kLabels[kKeyboardLinks[focused]].link);
-            return true;
+            key = InfoKey::Space;
+            break;
         default:
-            return false;
+            break;
     }
+    std::optional<InfoLink> focused;
+    for (std::size_t n = 0; n < kLabelCount; ++n) {
+        if (kLabels[n].link && labels_[n]->Handle() == GetFocus()) {
+            focused = kLabels[n].link;
+        }
+    }
+    core_.KeyPressed(key, modifiers, autoRepeat, focused);
 }
 
 LRESULT CALLBACK InfoWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -353,7 +373,6 @@ void InfoWindow::Run() {
     }
     ShowWindow(window_, SW_SHOW);
     SetFocus(window_);
-    // Every key reaches the window first, before any of its labels.
     const bool ownerWasEnabled = IsWindowEnabled(mainWindow_);
     EnableWindow(mainWindow_, FALSE);
     MSG message;
@@ -365,10 +384,9 @@ void InfoWindow::Run() {
         }
         const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
         if (key && (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
-            // Alt+F4 and the system menu's keys close it as any key does.
-            if (!LinkKey(message.wParam)) {
-                done_ = true;
-            }
+            // Every key reaches the window before any label; Alt+F4 and the system menu's
+            // keys close it as any key does.
+            Key(message);
             continue;
         }
         TranslateMessage(&message);

@@ -8,7 +8,12 @@
 // clang-format on
 #include <commctrl.h>
 
+#include <memory>
+
+#include "forms/settings_store.h"
 #include "platform/shell/shell.h"
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
 #include "win32/main_window.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
@@ -20,6 +25,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     controls.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
     InitCommonControlsEx(&controls);
     youbi::LoadDateLocale();
-    youbi::win32::MainWindow mainForm;
+    // The patterns and check boxes are kept in %APPDATA%\youbi\youbi.conf, as on Linux.
+    youbi::win32::MainWindow mainForm(std::make_shared<youbi::SettingsFileStore>(
+        std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath())));
     return mainForm.Run(showCommand);
 }

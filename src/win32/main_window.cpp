@@ -6,7 +6,7 @@
 #include <windowsx.h>
 
 #include "forms/colour_contrast.h"
-#include "infowindow/info_form_texts.h"
+#include "forms/info_form_texts.h"
 #include "platform/system/executable_path.h"
 #include "text/wide_text_win32.h"
 #include "win32/clipboard.h"
