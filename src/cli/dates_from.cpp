@@ -12,11 +12,10 @@
 #include "cli/line_reader.h"
 #include "cli/locale_choice.h"
 #include "cli/output_buffer.h"
+#include "cli/pattern_lines.h"
 #include "cli/standard_stream.h"
 #include "dateformat/date_pattern.h"
-#include "dateformat/default_patterns.h"
 #include "locale/date_locale.h"
-#include "locale/english_day_names.h"
 #include "locale/japanese_eras.h"
 #include "locale/user_locale.h"
 #include "text/message_quote.h"
@@ -35,17 +34,8 @@ void FlushOutput(void* output) {
 int FormatDatesFrom(int inputFd, std::FILE* output, std::FILE* errors,
                     const DateLocaleTables& tables, const std::vector<std::string>& patterns,
                     const EraList& eras, InputEncoding encoding) {
-    std::vector<std::string_view> used;
-    if (patterns.empty()) {
-        used.assign(std::begin(kDefaultPatterns), std::end(kDefaultPatterns));
-    } else {
-        used.assign(patterns.begin(), patterns.end());
-    }
     // Each pattern is compiled once and written for every line.
-    std::vector<CompiledPattern> compiled;
-    for (const std::string_view pattern : used) {
-        compiled.push_back(CompilePattern(pattern, tables));
-    }
+    const std::vector<CompiledPattern> compiled = CompileToolPatterns(tables, patterns);
 
     OutputBuffer out(output);
     LineReader reader(inputFd);
@@ -124,17 +114,14 @@ int RunDatesFrom(const CommandLine& line) {
             return kExitBadInput;
         }
     }
-    std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
+    const std::optional<DateLocaleTables> loaded = LoadPatternTables(line, stderr);
     if (!loaded) {
         if (fd != 0) {
             ::close(fd);
         }
         return kExitBadInput;
     }
-    DateLocaleTables& tables = *loaded;
-    if (!line.localeDayNames) {
-        UseEnglishShortDayNames(tables);
-    }
+    const DateLocaleTables& tables = *loaded;
     const int status = FormatDatesFrom(fd, stdout, stderr, tables, line.patterns, JapaneseEras(),
                                        line.inputEncoding.value_or(InputEncoding::Utf8));
     if (fd != 0) {

@@ -10,14 +10,11 @@
 
 #include "calendar/date_text.h"
 #include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "cli/option_values.h"
 #include "dateformat/locale_tables.h"
 
 namespace youbi {
-
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1;   // the output could not be written, the input read
-inline constexpr int kExitBadInput = 2;  // a bad line, or a file that cannot be opened
 
 // Reads `inputFd` to its end, its lines in `encoding`. A bad line gives
 // "youbi-format: line N: reason" on `errors` and no output line; a blank line (IsBlankLine)

@@ -3,6 +3,7 @@
 #include "cli/option_values.h"
 #include "cli/standard_stream.h"
 #include "locale/date_locale.h"
+#include "locale/english_day_names.h"
 #include "text/message_quote.h"
 
 namespace youbi {
@@ -56,6 +57,14 @@ std::optional<DateLocaleTables> LoadToolLocale(const std::optional<std::string>&
         WriteMessage(errors, choice.notice);
     }
     return LoadDateLocaleFrom(*choice.source);
+}
+
+std::optional<DateLocaleTables> LoadPatternTables(const CommandLine& line, std::FILE* errors) {
+    std::optional<DateLocaleTables> tables = LoadToolLocale(line.locale, errors);
+    if (tables && !line.localeDayNames) {
+        UseEnglishShortDayNames(*tables);
+    }
+    return tables;
 }
 
 }  // namespace youbi

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "dateformat/locale_tables.h"
 #include "locale/platform_locale_source.h"
 #include "locale/user_locale.h"
@@ -32,6 +33,10 @@ LocaleChoice ChooseLocale(const std::optional<std::string>& commandLine,
 // `errors`: the command line named a locale without data, which is bad input.
 std::optional<DateLocaleTables> LoadToolLocale(const std::optional<std::string>& commandLine,
                                                std::FILE* errors);
+
+// The tables youbi-format writes its patterns with: LoadToolLocale's, with the English short
+// day names unless --locale-day-names asks for the locale's own.
+std::optional<DateLocaleTables> LoadPatternTables(const CommandLine& line, std::FILE* errors);
 
 // A locale with data that is close to `name`: the likeliest territory of its language
 // ("en_XX" gives en_US), else the likeliest language of its territory ("jp_JP" gives ja_JP);

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/counting_lines.h"
 #include "cli/dates_from.h"
+#include "cli/exit_status.h"
 #include "cli/holiday_lines.h"
 #include "cli/icu_data.h"
 #include "cli/locale_choice.h"
@@ -22,14 +23,14 @@
 #include "cli/program_io.h"
 #include "cli/standard_stream.h"
 #include "locale/date_locale.h"
-#include "locale/english_day_names.h"
 #include "platform/files/file_size_signal.h"
 #include "text/message_quote.h"
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitBadInput = 2;
+using youbi::kExitBadInput;
+using youbi::kExitFailure;
+using youbi::kExitSuccess;
 
 // Said on standard error already; the exit status is that of bad input.
 struct BadInput {};
@@ -129,14 +130,11 @@ std::string Render(const youbi::CommandLine& line, bool& badLines) {
         }
         return HolidayLines(book, *line.holidays, line.ownDays);
     }
-    std::optional<DateLocaleTables> loaded = LoadToolLocale(line.locale, stderr);
+    const std::optional<DateLocaleTables> loaded = LoadPatternTables(line, stderr);
     if (!loaded) {
         throw BadInput{};
     }
-    DateLocaleTables& tables = *loaded;
-    if (!line.localeDayNames) {
-        UseEnglishShortDayNames(tables);
-    }
+    const DateLocaleTables& tables = *loaded;
     const DateTime now = line.date ? 0.0 : ReadLocalClock();
     if (!line.add) {
         return PatternLines(tables, line.patterns, ResolveDateTime(line.date, line.time, now));
@@ -193,5 +191,5 @@ int main(int argc, char** argv) {
         youbi::WriteMessage(stderr, "cannot write the output");
         return kExitFailure;
     }
-    return badLines ? kExitBadInput : 0;
+    return badLines ? kExitBadInput : kExitSuccess;
 }

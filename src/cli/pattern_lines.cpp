@@ -4,18 +4,24 @@
 
 namespace youbi {
 
-CompiledPatternLines::CompiledPatternLines(const DateLocaleTables& tables,
-                                           const std::vector<std::string>& patterns) {
+std::vector<CompiledPattern> CompileToolPatterns(const DateLocaleTables& tables,
+                                                 const std::vector<std::string>& patterns) {
+    std::vector<CompiledPattern> compiled;
     if (patterns.empty()) {
         for (const std::string_view pattern : kDefaultPatterns) {
-            compiled_.push_back(CompilePattern(pattern, tables));
+            compiled.push_back(CompilePattern(pattern, tables));
         }
     } else {
         for (const std::string& pattern : patterns) {
-            compiled_.push_back(CompilePattern(pattern, tables));
+            compiled.push_back(CompilePattern(pattern, tables));
         }
     }
+    return compiled;
 }
+
+CompiledPatternLines::CompiledPatternLines(const DateLocaleTables& tables,
+                                           const std::vector<std::string>& patterns)
+    : compiled_(CompileToolPatterns(tables, patterns)) {}
 
 std::string CompiledPatternLines::Lines(DateTime value) const {
     std::string text;

@@ -10,6 +10,11 @@
 
 namespace youbi {
 
+// youbi-format's patterns compiled against `tables`: the given ones, or the five default
+// patterns when `patterns` is empty.
+std::vector<CompiledPattern> CompileToolPatterns(const DateLocaleTables& tables,
+                                                 const std::vector<std::string>& patterns);
+
 // The patterns compiled once, for printing them for any number of date-times; the five
 // default patterns when `patterns` is empty. Keeps a reference to `tables`.
 class CompiledPatternLines {
