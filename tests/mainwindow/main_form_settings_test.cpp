@@ -231,6 +231,30 @@ TEST_F(Settings, AFolderThatCannotBeWrittenIsReportedOnceAndTheWindowGoesOn) {
     EXPECT_EQ(ReadBytes(root + "/youbi"), "a file where the folder should be");
 }
 
+// youbi.conf a link to a FIFO: the window neither waits on it at start nor turns it into a
+// file; it says once that the settings cannot be saved there.
+TEST_F(Settings, ALinkToSomethingThatIsNoFileIsReportedOnceAndLeftAlone) {
+    std::filesystem::create_directories(root + "/youbi");
+    const std::string fifo = root + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), path.c_str()), 0);
+    MessageBoxWatch boxes;
+    Open();
+    TypeInto(1, QStringLiteral("yyyy"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, 5000))
+        << "no message about the settings";
+    EXPECT_NE(boxes.texts.front().find("設定を保存できません"), std::string::npos)
+        << boxes.texts.front();
+    EXPECT_NE(boxes.texts.front().find(path + ": not a regular file"), std::string::npos)
+        << boxes.texts.front();
+    TypeInto(1, QStringLiteral("mm"));
+    Close();
+    EXPECT_EQ(boxes.texts.size(), 1u) << "said more than once";
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO was replaced";
+}
+
 TEST_F(Settings, AReadOnlyFolderIsReportedOnceAndKeepsTheOldFile) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders; the settings file test tries it "
