@@ -4,25 +4,13 @@
 #include <vector>
 
 #include "settings/internal/qt_utf8_decoder.h"
+#include "text/integer_text.h"
 
 namespace youbi::settings_internal {
 namespace {
 
 int OctalDigit(char c) {
     return c >= '0' && c <= '7' ? c - '0' : -1;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 char SimpleEscape(char c) {
@@ -99,10 +87,10 @@ Unescaped Unescape(std::string_view str) {
                     cutShort = true;
                     break;
                 }
-                if (HexDigit(str[i]) >= 0) {
+                if (HexDigitValue(str[i]) >= 0) {
                     char16_t value = 0;
-                    while (i < str.size() && HexDigit(str[i]) >= 0) {
-                        value = static_cast<char16_t>((value << 4) + HexDigit(str[i]));
+                    while (i < str.size() && HexDigitValue(str[i]) >= 0) {
+                        value = static_cast<char16_t>((value << 4) + HexDigitValue(str[i]));
                         ++i;
                     }
                     text += value;
@@ -265,7 +253,7 @@ void AppendHexEscape(std::string& out, char32_t c) {
 }
 
 bool IsHexDigitChar(char c) {
-    return HexDigit(c) >= 0;
+    return HexDigitValue(c) >= 0;
 }
 
 }  // namespace
