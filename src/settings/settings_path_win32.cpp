@@ -5,27 +5,21 @@
 #include <string>
 
 #include "settings/settings_path.h"
+#include "text/wide_text_win32.h"
 
 namespace youbi {
 namespace {
-
-std::string Utf8(const wchar_t* text, int length) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), bytes, nullptr, nullptr);
-    return out;
-}
 
 std::string RoamingAppData() {
     wchar_t buffer[32768];
     const DWORD length = GetEnvironmentVariableW(L"APPDATA", buffer, 32768);
     if (length > 0 && length < 32768) {
-        return Utf8(buffer, static_cast<int>(length));
+        return Utf8FromWide(std::wstring_view(buffer, length));
     }
     PWSTR known = nullptr;
     std::string folder;
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known))) {
-        folder = Utf8(known, static_cast<int>(wcslen(known)));
+        folder = Utf8FromWide(known);
     }
     CoTaskMemFree(known);
     return folder;

@@ -1,16 +1,11 @@
 #include "platform/files/internal/windows_text.h"
 
+#include "text/wide_text_win32.h"
+
 namespace youbi::files_internal {
 
 std::wstring WideName(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+    return WideFromUtf8(text);
 }
 
 std::string SystemReason(DWORD code) {
@@ -20,11 +15,7 @@ std::string SystemReason(DWORD code) {
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string reason;
     if (size > 0 && buffer != nullptr) {
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), nullptr,
-                                              0, nullptr, nullptr);
-        reason.resize(static_cast<std::size_t>(bytes));
-        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), reason.data(), bytes,
-                            nullptr, nullptr);
+        reason = Utf8FromWide(std::wstring_view(buffer, size));
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) {
             reason.pop_back();
         }
