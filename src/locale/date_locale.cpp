@@ -8,6 +8,7 @@
 
 #include "locale/platform_locale_source.h"
 #include "locale/user_locale.h"
+#include "text/code_page.h"
 #include "text/integer_text.h"
 
 namespace youbi {
@@ -53,21 +54,6 @@ char SeparatorOr(const LocaleItemSource& source, LocaleItem item, char fallback)
     return text->size() == 1 && first < 0x80 ? (*text)[0] : fallback;
 }
 
-// The number of bytes of the UTF-8 character that starts with this byte; a stray
-// continuation byte counts as one so that the scan always advances.
-std::size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerWord) {
     if (text.size() - at < lowerWord.size()) {
         return false;
@@ -82,8 +68,8 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view lo
 }
 
 void CopyCharacter(std::string_view text, std::size_t& at, std::string& out) {
-    const auto length =
-        std::min(CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    // A byte that begins no character is copied alone, so that the scan always advances.
+    const std::size_t length = DecodeUtf8(text.substr(at)).size;
     out.append(text.substr(at, length));
     at += length;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/code_page.h"
+
 namespace youbi {
 namespace {
 
@@ -23,47 +25,6 @@ std::uint32_t Read32(std::span<const unsigned char> bytes, std::size_t at) {
            (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
            (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
            (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-}
-
-bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t codePoint = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const bool overlong =
-            (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-        if (overlong || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 enum class Candidate { NotARecord, Record };
@@ -150,7 +111,7 @@ std::optional<std::string> QueryVersionRecord(const VersionRecordHeader& header,
         const std::size_t valueEnd = text.find('\0', keyEnd + 1);
         const std::string_view entryKey = text.substr(at, keyEnd - at);
         const std::string_view value = text.substr(keyEnd + 1, valueEnd - keyEnd - 1);
-        if (!IsUtf8(entryKey) || !IsUtf8(value)) {
+        if (!IsValidUtf8(entryKey) || !IsValidUtf8(value)) {
             return std::nullopt;
         }
         if (!found && entryKey == key) {
