@@ -109,8 +109,10 @@ class RealBus {
             pid_ = -1;
             return;
         }
+        // The socket's file appears when the daemon binds it, a moment before it listens:
+        // the bus is up once a connection is taken.
         const auto until = Clock::now() + 10s;
-        while (!std::filesystem::exists(folder + "/bus") && Clock::now() < until) {
+        while (!Accepts(folder + "/bus") && Clock::now() < until) {
             std::this_thread::sleep_for(10ms);
         }
     }
@@ -124,6 +126,17 @@ class RealBus {
     const std::string& address() const { return address_; }
 
   private:
+    static bool Accepts(const std::string& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        const bool accepted =
+            connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        return accepted;
+    }
+
     std::string address_;
     pid_t pid_ = -1;
 };
