@@ -147,7 +147,11 @@ TEST(YoubiFormat, WithoutDateItIsNow) {
     environment.push_back("LD_PRELOAD=" + libfaketime);
     environment.push_back("FAKETIME=@1980-01-01 12:34:56");
     // A sanitized build wants its runtime first; the preloaded clock comes before it here.
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+    // Its allocator must not read the clock either: libfaketime answers its first call by
+    // setting itself up, which allocates, and would wait for the allocator's own lock.
+    environment.push_back(
+        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:"
+        "allocator_release_to_os_interval_ms=-1");
     const ToolRun now = RunTool({"--locale", "en_US", "yyyy-mm-dd hh:nn"}, environment);
     EXPECT_EQ(now.status, 0) << now.err;
     EXPECT_EQ(now.out, "1980-01-01 12:34\n");
