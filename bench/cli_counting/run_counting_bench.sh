@@ -44,13 +44,14 @@ commands=("$program --between 1948-01-01 2099-12-31"
           "$program --date 2024-05-15")
 declare -A times memories
 
-# One run: wall microseconds from the clock around it, peak kilobytes from GNU time.
+# One run: wall microseconds from the clock around it (GNU time's start included, the same
+# for all three), peak kilobytes from GNU time.
 run_once() {
-    local start end memory
+    local start end
     start=$(date +%s%N)
-    memory=$(/usr/bin/time -f %M -o /dev/stdout $1 >/dev/null 2>/dev/null)
+    /usr/bin/time -f %M -o "$empty/peak" $1 >/dev/null 2>&1
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $memory"
+    echo "$(( (end - start) / 1000 )) $(cat "$empty/peak")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -91,6 +91,28 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
+// The neighbouring days by the calendar alone: counting over decades steps day by day.
+CivilDate NextDay(CivilDate date) {
+    if (date.day < MonthLength(date.year, date.month)) {
+        return {date.year, date.month, static_cast<std::uint16_t>(date.day + 1)};
+    }
+    if (date.month < 12) {
+        return {date.year, static_cast<std::uint16_t>(date.month + 1), 1};
+    }
+    return {static_cast<std::uint16_t>(date.year + 1), 1, 1};
+}
+
+CivilDate PreviousDay(CivilDate date) {
+    if (date.day > 1) {
+        return {date.year, date.month, static_cast<std::uint16_t>(date.day - 1)};
+    }
+    if (date.month > 1) {
+        const auto month = static_cast<std::uint16_t>(date.month - 1);
+        return {date.year, month, MonthLength(date.year, month)};
+    }
+    return {static_cast<std::uint16_t>(date.year - 1), 12, 31};
+}
+
 }  // namespace
 
 std::optional<DayOffset> ParseDayOffset(std::string_view written) {
@@ -173,16 +195,15 @@ std::optional<CivilDate> AddBusinessDays(CivilDate date, std::int64_t count,
     if (count > kMaxOffsetCount || count < -kMaxOffsetCount) {
         return std::nullopt;
     }
-    const std::int64_t step = count < 0 ? -1 : 1;
-    std::int64_t serial = Serial(date);
-    std::optional<CivilDate> day = date;
+    CivilDate day = date;
     for (std::int64_t left = count < 0 ? -count : count; left > 0;) {
-        serial += step;
-        day = FromSerial(serial);
-        if (!day) {
+        const bool atEnd = count < 0 ? day.year == 1 && day.month == 1 && day.day == 1
+                                     : day.year == 9999 && day.month == 12 && day.day == 31;
+        if (atEnd) {
             return std::nullopt;
         }
-        if (!isDayOff(*day)) {
+        day = count < 0 ? PreviousDay(day) : NextDay(day);
+        if (!isDayOff(day)) {
             --left;
         }
     }
@@ -221,15 +242,16 @@ WeeksAndDays SplitWeeks(std::int64_t days) {
 std::int64_t BusinessDaysBetween(CivilDate from, CivilDate to, const DayOffTest& isDayOff) {
     const std::int64_t first = Serial(from);
     const std::int64_t last = Serial(to);
-    const std::int64_t step = last < first ? -1 : 1;
+    const bool forward = first <= last;
     std::int64_t count = 0;
-    for (std::int64_t serial = first; serial != last;) {
-        serial += step;
-        if (!isDayOff(SplitDate(static_cast<DateTime>(serial)))) {
-            count += step;
+    CivilDate day = from;
+    for (std::int64_t left = forward ? last - first : first - last; left > 0; --left) {
+        day = forward ? NextDay(day) : PreviousDay(day);
+        if (!isDayOff(day)) {
+            ++count;
         }
     }
-    return count;
+    return forward ? count : -count;
 }
 
 CivilDate BirthdayIn(CivilDate birth, std::uint16_t year) {

@@ -3,10 +3,12 @@
 // rule that asks whether a day is a day off (the calendar's colours, business days) asks here.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/date_time.h"
@@ -48,6 +50,10 @@ class HolidayBook {
     std::optional<DayOff> Holiday(CivilDate date) const;
     // Saturdays, Sundays, national holidays and own days off, less the days the user works.
     bool IsDayOff(CivilDate date) const;
+    // The days after `from` up to and including `to` that are no day off, negative when `to`
+    // is earlier: BusinessDaysBetween of day_counting.h with IsDayOff, in a time that grows
+    // with the years rather than the days when there are no own days.
+    std::int64_t BusinessDaysBetween(CivilDate from, CivilDate to) const;
 
     // The last year of the lists: from the year after it every holiday is projected.
     std::uint16_t LastOfficialYear() const;
@@ -60,9 +66,20 @@ class HolidayBook {
     const OwnDays& Own() const { return own_; }
 
   private:
+    // The days off of one year, by day of the year, made at its first question: a count of
+    // business days over decades asks each day once, and a year's holidays come from the law
+    // all at once far faster than day by day.
+    struct YearDaysOff {
+        std::bitset<366> off;  // by day of the year
+        int length = 0;        // 0 until made
+    };
+    const YearDaysOff& DaysOffOf(std::uint16_t year) const;
     const HolidayList* ListFor(std::uint16_t year) const;
     std::vector<HolidayList> lists_;
     OwnDays own_;
+    mutable std::unordered_map<std::uint16_t, YearDaysOff> years_;
+    mutable std::uint16_t lastYear_ = 0;  // the year asked last, the common case
+    mutable const YearDaysOff* last_ = nullptr;
 };
 
 }  // namespace youbi

@@ -1,5 +1,6 @@
 #include "calendar/japanese_holidays.h"
 
+#include <array>
 #include <chrono>
 
 namespace youbi {
@@ -236,12 +237,65 @@ std::vector<Holiday> HolidaysOfYear(std::uint16_t year) {
     if (year < kFirstHolidayDate.year || year > kLastHolidayDate.year) {
         return holidays;
     }
+    // The national holidays first, straight from the rules (a year has about 20), then the
+    // two derived kinds from them: the same answers as HolidayName day by day, without asking
+    // every rule for every day of the year.
     const sys_days first{std::chrono::year{year} / 1 / 1};
-    const sys_days end{std::chrono::year{year + 1} / 1 / 1};
-    for (sys_days day = first; day < end; day += std::chrono::days{1}) {
-        const CivilDate date = DateOf(day);
-        if (const std::string_view name = HolidayName(date); !name.empty()) {
-            holidays.push_back({date, name});
+    const auto length =
+        static_cast<int>((sys_days{std::chrono::year{year + 1} / 1 / 1} - first).count());
+    std::array<std::string_view, 366> national{};
+    const auto mark = [&](sys_days day, std::string_view name) {
+        if (InLawRange(day)) {
+            national[static_cast<std::size_t>((day - first).count())] = name;
+        }
+    };
+    for (const DayRule& rule : kRules) {
+        if (year >= rule.firstYear && year <= rule.lastYear) {
+            mark(sys_days{std::chrono::year{year} / rule.month / RuleDay(rule, year)}, rule.name);
+        }
+    }
+    for (const OneOffDay& oneOff : kOneOffDays) {
+        if (oneOff.date.year == year) {
+            mark(DaysOf(oneOff.date), oneOff.name);
+        }
+    }
+    const sys_days lawFrom = DaysOf(kFirstHolidayDate);
+    const sys_days substituteFrom = DaysOf(kSubstituteFrom);
+    const sys_days nextFreeDayFrom = DaysOf(kNextFreeDayFrom);
+    const sys_days citizensFrom = DaysOf(kCitizensHolidayFrom);
+    const auto isNational = [&](int index) {
+        return index >= 0 && index < length && !national[static_cast<std::size_t>(index)].empty();
+    };
+    for (int index = 0; index < length; ++index) {
+        const sys_days day = first + std::chrono::days{index};
+        if (isNational(index)) {
+            holidays.push_back({DateOf(day), national[static_cast<std::size_t>(index)]});
+            continue;
+        }
+        if (day < lawFrom) {
+            continue;
+        }
+        bool substitute = false;
+        if (day >= substituteFrom) {
+            if (day < nextFreeDayFrom) {
+                substitute = isNational(index - 1) && IsSunday(day - std::chrono::days{1});
+            } else {
+                for (int before = index - 1; isNational(before); --before) {
+                    if (IsSunday(first + std::chrono::days{before})) {
+                        substitute = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (substitute) {
+            holidays.push_back({DateOf(day), kSubstituteHoliday});
+            continue;
+        }
+        const bool citizens = day >= citizensFrom && !(day < nextFreeDayFrom && IsSunday(day)) &&
+                              isNational(index - 1) && isNational(index + 1);
+        if (citizens) {
+            holidays.push_back({DateOf(day), kCitizensHoliday});
         }
     }
     return holidays;

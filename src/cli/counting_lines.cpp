@@ -6,10 +6,9 @@
 namespace youbi {
 
 std::string BetweenLine(const HolidayBook& book, CivilDate first, CivilDate last) {
-    const auto isDayOff = [&](CivilDate date) { return book.IsDayOff(date); };
     return std::to_string(DaysBetween(first, last)) + '\t' +
            std::to_string(DaysBetweenCountingFirst(first, last)) + '\t' +
-           std::to_string(BusinessDaysBetween(first, last, isDayOff)) + '\n';
+           std::to_string(book.BusinessDaysBetween(first, last)) + '\n';
 }
 
 std::string AgeLine(CivilDate birth, CivilDate on) {

@@ -20,11 +20,10 @@ std::string AgeText(const Age& age) {
 
 void CountBetween(DayCountAnswer& answer, CivilDate from, CivilDate to, const HolidayBook& book,
                   const std::function<FiveTexts(CivilDate)>& texts) {
-    const auto isDayOff = [&](CivilDate date) { return book.IsDayOff(date); };
     const std::int64_t days = DaysBetween(from, to);
     const std::int64_t counting = DaysBetweenCountingFirst(from, to);
     const WeeksAndDays weeks = SplitWeeks(days);
-    const std::int64_t business = BusinessDaysBetween(from, to, isDayOff);
+    const std::int64_t business = book.BusinessDaysBetween(from, to);
     Add(answer, "日付", JapaneseDateText(to), JapaneseDateText(to));
     Add(answer, "日数（初日不算入）", Number(days) + "日", Number(days));
     Add(answer, "日数（初日算入）", Number(counting) + "日", Number(counting));

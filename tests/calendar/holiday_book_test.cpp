@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/day_counting.h"
 #include "calendar/holiday_book.h"
 #include "calendar/holiday_files.h"
 #include "calendar/support/iso_date_reader.h"
@@ -120,6 +121,33 @@ TEST(HolidayBook, OwnDaysBesideTheNationalOnes) {
     const std::vector<DatedDayOff> national = book.DaysOff(2027, 2027, false);
     // 4/1 and the five days of 12/29..12/31 and 1/2, 1/3 (1/1 is 元日).
     EXPECT_EQ(withOwn.size(), national.size() + 1 + 3 + 2);
+}
+
+// The book counts business days by whole weeks and the holidays among them; it must give what
+// asking every day gives, with the list, the law and own days, forwards and backwards.
+TEST(HolidayBook, BusinessDaysByWeeksAreThoseDayByDay) {
+    const HolidayBook plain;
+    const HolidayBook own({BuiltInHolidayList()},
+                          OwnOf("2027-04-30 創立記念日\n12-29..01-03 年末年始\n-2027-11-23\n"));
+    struct Range {
+        CivilDate from;
+        CivilDate to;
+    };
+    const Range ranges[] = {
+        {{1948, 1, 1}, {2099, 12, 31}}, {{2027, 4, 28}, {2027, 5, 7}},
+        {{2027, 5, 7}, {2027, 4, 28}},  {{2026, 12, 25}, {2028, 1, 10}},
+        {{2027, 4, 3}, {2027, 4, 3}},   {{2027, 4, 4}, {2027, 4, 3}},
+        {{1954, 12, 1}, {1955, 2, 1}},  {{2099, 12, 31}, {1999, 2, 28}},
+    };
+    for (const HolidayBook* book : {&plain, &own}) {
+        const auto isDayOff = [&](CivilDate date) { return book->IsDayOff(date); };
+        for (const Range& range : ranges) {
+            EXPECT_EQ(book->BusinessDaysBetween(range.from, range.to),
+                      youbi::BusinessDaysBetween(range.from, range.to, isDayOff))
+                << range.from.year << "-" << range.from.month << "-" << range.from.day << " → "
+                << range.to.year << "-" << range.to.month << "-" << range.to.day;
+        }
+    }
 }
 
 TEST(HolidayFiles, XdgFolders) {

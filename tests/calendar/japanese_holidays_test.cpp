@@ -585,5 +585,28 @@ TEST(JapaneseHolidays, DerivedHolidaysHoldTheirRulesOverTheWholeRange) {
     EXPECT_GT(sundays, 200);
 }
 
+// HolidaysOfYear builds a year from the rules at once; it must give exactly the days that
+// HolidayName gives one by one, in every year of the law.
+TEST(JapaneseHolidays, AYearAtOnceIsTheSameAsDayByDay) {
+    for (std::uint16_t year = 1947; year <= 2100; ++year) {
+        std::vector<std::pair<std::string, std::string>> byDay;
+        if (year >= 1948 && year <= 2099) {
+            for (std::uint16_t month = 1; month <= 12; ++month) {
+                for (std::uint16_t day = 1; day <= 31; ++day) {
+                    const CivilDate date{year, month, day};
+                    if (const std::string_view name = HolidayName(date); !name.empty()) {
+                        byDay.emplace_back(Text(date), std::string(name));
+                    }
+                }
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> atOnce;
+        for (const Holiday& holiday : HolidaysOfYear(year)) {
+            atOnce.emplace_back(Text(holiday.date), std::string(holiday.name));
+        }
+        EXPECT_EQ(atOnce, byDay) << year;
+    }
+}
+
 }  // namespace
 }  // namespace youbi
