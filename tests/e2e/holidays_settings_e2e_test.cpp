@@ -64,13 +64,21 @@ class HolidaysAndSettings : public testing::Test {
         ASSERT_TRUE(PinClock(environment, kFixedClock)) << "libfaketime is not installed";
         log_ = folder_ + "/" + logName;
         std::string error;
-        // The program inherits the limit; this process writes nothing while it holds.
-        rlimit own{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &own), 0);
-        const rlimit limited{std::min(fileSizeLimit, own.rlim_max), own.rlim_max};
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        main_ = StartYoubi(desktop_, program_, environment, log_, error);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &own), 0);
+        if (fileSizeLimit == RLIM_INFINITY) {
+            main_ = StartYoubi(desktop_, program_, environment, log_, error);
+        } else {
+            // The program inherits the limit, which this process holds only while it starts
+            // the program.
+            rlimit own{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &own), 0);
+            const rlimit limited{std::min(fileSizeLimit, own.rlim_max), own.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const bool started = program_.Start({ProgramPath()}, environment, log_);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &own), 0);
+            ASSERT_TRUE(started) << program_.Error();
+            main_ = WaitForWindow(desktop_, program_, kMainTitle, 30s);
+            error = program_.Running() ? "no main window" : "the program ended at start";
+        }
         ASSERT_NE(main_, None) << error << Where("no-main-window");
         const Box selection = WaitForFirstFrame(desktop_, main_);
         ASSERT_FALSE(selection.Empty()) << "the first frame" << Where("first-frame");
