@@ -1,10 +1,18 @@
 // The local socket of `youbi --pick` (forms/pick_request.h): the running window listens on
-// it, and a second `youbi --pick` hands its request over instead of opening a window.
+// it, and a second `youbi --pick` hands its request over instead of opening a window. A Unix
+// socket in the temporary folder, watched with QSocketNotifier: QtNetwork's local socket
+// would load QtNetwork and, through it, Kerberos and libproxy at every start of the window
+// (bench/README.md).
 #pragma once
 
-#include <QLocalServer>
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
 
 namespace youbi {
 
@@ -19,9 +27,23 @@ bool HandPickToRunningWindow(const QString& name);
 class PickServer : public QObject {
   public:
     PickServer(const QString& name, std::function<void()> picked);
+    ~PickServer() override;
 
   private:
-    QLocalServer server_;
+    struct Client {
+        int fd = -1;
+        std::string received;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+
+    void Accept();
+    void Read(int fd);
+    void Drop(int fd);
+
+    std::string path_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::map<int, Client> clients_;
     std::function<void()> picked_;
 };
 
