@@ -40,8 +40,7 @@ SettingsWrite SettingsFile::Write(const SettingValues& values, SettingSet change
                                   std::chrono::milliseconds lockWait) const {
     using Outcome = SettingsWrite::Outcome;
     if (path_.empty()) {
-        return {Outcome::Failed,
-                "no configuration folder: neither XDG_CONFIG_HOME nor HOME is set"};
+        return {Outcome::Failed, NoSettingsFolderReason()};
     }
     const std::string folder = SettingsFolderOf(path_);
     std::error_code error;

@@ -9,6 +9,9 @@ namespace youbi {
 
 std::string DefaultSettingsPath();
 
+// Why DefaultSettingsPath() is empty, for the message that the settings cannot be saved.
+std::string NoSettingsFolderReason();
+
 // The folder that holds `path` (up to its last separator), for creating it.
 std::string SettingsFolderOf(const std::string& path);
 

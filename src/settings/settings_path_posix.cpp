@@ -28,6 +28,10 @@ std::string DefaultSettingsPath() {
     return folder + "/youbi/youbi.conf";
 }
 
+std::string NoSettingsFolderReason() {
+    return "no configuration folder: neither XDG_CONFIG_HOME nor HOME is set";
+}
+
 std::string SettingsFolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {

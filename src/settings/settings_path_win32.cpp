@@ -38,6 +38,11 @@ std::string DefaultSettingsPath() {
     return folder + "\\youbi\\youbi.conf";
 }
 
+std::string NoSettingsFolderReason() {
+    return "no configuration folder: APPDATA is not set and Windows names no application data "
+           "folder";
+}
+
 std::string SettingsFolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/");
     if (slash == std::string::npos) {
