@@ -57,8 +57,13 @@ manual "$root/data/man/youbi-format.1" youbi-format.txt
 manual "$root/data/man/youbi.1" youbi.txt
 manual "$root/data/man/ja/youbi.1" youbi.ja.txt
 
+# The installer's licence page wraps lines itself: each paragraph of LICENSE on one line.
+awk 'NF { line = line (line == "" ? "" : " ") $0; next }
+     { if (line != "") print line; print ""; line = "" }
+     END { if (line != "") print line }' "$out/install/bin/LICENSE" | crlf >"$out/licence-page.txt"
+
 defines=(-DVERSION="$version" -DSTAGE="$stage" -DICON="$stage/youbi.ico"
-    -DOUTFILE="$out/$name-setup.exe")
+    -DLICENCE_PAGE="$out/licence-page.txt" -DOUTFILE="$out/$name-setup.exe")
 if [[ -f "$stage/youbi.exe" ]]; then
     defines+=(-DWINDOW)
     # The Start menu entry for picking a date is made only when the window knows the option
@@ -79,7 +84,7 @@ echo "package_windows: zip $name-win64.zip"
 rm -rf "${out:?}/$name"
 cp -r "$stage" "$out/$name"
 (cd "$out" && zip -q -r -X "$name-win64.zip" "$name")
-rm -rf "${out:?}/$name" "$out/install"
+rm -rf "${out:?}/$name" "$out/install" "$out/licence-page.txt"
 
 echo "package_windows: $out/$name-setup.exe"
 echo "package_windows: $out/$name-win64.zip"

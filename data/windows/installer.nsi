@@ -5,7 +5,8 @@
 ; (%APPDATA%\youbi) alone: they are the user's.
 ;
 ; Defined by the script (makensis -D...): VERSION, STAGE (the folder with the files to
-; install), ICON, OUTFILE, and WINDOW when youbi.exe is there, PICK when it takes --pick.
+; install), ICON, LICENCE_PAGE (LICENSE with a paragraph a line), OUTFILE, and WINDOW when
+; youbi.exe is there, PICK when it takes --pick.
 ; For a silent installation (/S), /DESKTOP adds the desktop shortcut.
 
 Unicode true
@@ -44,7 +45,7 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026-2027 ${PUBLISHER
 !define MUI_COMPONENTSPAGE_NODESC
 
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
