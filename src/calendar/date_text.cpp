@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "calendar/japanese_holidays.h"
-#include "text/code_page.h"
 #include "text/shift_jis_text.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "text/code_page.h"
 #include "text/shift_jis_text.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "forms/lower_case.h"
 #include "platform/system/path_rules.h"
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 

@@ -1,7 +1,7 @@
 #include "forms/pasted_text.h"
 
 #include "calendar/date_text.h"
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 

@@ -8,8 +8,8 @@
 
 #include "locale/platform_locale_source.h"
 #include "locale/user_locale.h"
-#include "text/code_page.h"
 #include "text/integer_text.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

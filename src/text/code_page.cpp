@@ -244,15 +244,4 @@ std::size_t CodePageByteCount(int codePage, std::string_view text) {
     return count;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const Utf8Char ch = DecodeUtf8(text);
-        if (!ch.valid) {
-            return false;
-        }
-        text.remove_prefix(ch.size);
-    }
-    return true;
-}
-
 }  // namespace youbi

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dateformat/date_pattern.h"
 #include "support/pattern_tables.h"
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/shell/shell_texts.h"
 
 #include "platform/system/message_language.h"
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace youbi {
 namespace {
