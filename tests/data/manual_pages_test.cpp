@@ -165,9 +165,12 @@ std::vector<Example> PageExamples(const std::string& source) {
     std::vector<Example> examples;
     std::istringstream lines(source);
     bool noFill = false;
+    bool commands = false;  // the block's first line is a command
+    bool first = false;
     for (std::string line; std::getline(lines, line);) {
         if (line == ".nf") {
             noFill = true;
+            first = true;
             continue;
         }
         if (line == ".fi") {
@@ -179,9 +182,16 @@ std::vector<Example> PageExamples(const std::string& source) {
         }
         std::string text = std::regex_replace(line, std::regex(R"(\\-)"), "-");
         text = std::regex_replace(text, std::regex(R"(\\e)"), "\\");
+        if (first) {
+            commands = text.starts_with("$ ");
+            first = false;
+        }
+        if (!commands) {
+            continue;
+        }
         if (text.starts_with("$ ")) {
             examples.push_back({text.substr(2), ""});
-        } else if (!examples.empty() && !text.empty()) {
+        } else if (!text.empty()) {
             examples.back().output += text + "\n";
         }
     }
