@@ -11,7 +11,9 @@ A file in src/ that includes a file of another target fails the check when
   - it is a header of its target's interface and the other target is not linked PUBLIC
     (its users would include a part they do not link), or
   - the included header is in another part's internal/ folder, or in its own part's
-    internal/ folder while the including file is a public header.
+    internal/ folder while the including file is a public header, or
+  - it includes a Qt header (<Q...>) and its part is one of those that the table's
+    "without Qt:" line names.
 Tests may include the internal headers of the part they mirror (tests/<part>/...), no other.
 Each fault is one line "file:line: reason"; the exit status is 1 when there is any.
 """
@@ -21,14 +23,16 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q[A-Za-z]+(?:/\w+)?)>")
 LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.+)>$")
 HEADER_SUFFIXES = (".h", ".ui", ".inc")
 SOURCE_SUFFIXES = (".cpp", ".h", ".ui", ".inc")
 
 
 def read_layers(path):
-    """part -> set of the parts it may include; parts in the order written."""
+    """(part -> set of the parts it may include, the parts built without Qt)."""
     layers = {}
+    without_qt = set()
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
@@ -38,12 +42,18 @@ def read_layers(path):
             if not sep:
                 raise SystemExit(f"{path}:{number}: expected 'part: parts it may include'")
             part = part.strip()
+            if part == "without Qt":
+                without_qt.update(uses.split())
+                continue
             layers[part] = set(uses.split())
     for part, uses in layers.items():
         for used in uses:
             if used not in layers:
                 raise SystemExit(f"{path}: {part} may include {used}, which is no part")
-    return layers
+    for part in without_qt:
+        if part not in layers:
+            raise SystemExit(f"{path}: {part}, built without Qt, is no part")
+    return layers, without_qt
 
 
 def read_targets(path):
@@ -68,9 +78,10 @@ def read_targets(path):
 
 
 class Tree:
-    def __init__(self, root, layers, targets):
+    def __init__(self, root, layers, targets, without_qt=()):
         self.root = root
         self.layers = layers
+        self.without_qt = set(without_qt)
         self.targets = targets
         # Longest folder first, so that app/startup is found before app.
         self.parts = sorted(layers, key=len, reverse=True)
@@ -165,6 +176,12 @@ def check_source(tree, path, faults):
         target = tree.folder_target(path)
     is_header = path.endswith(HEADER_SUFFIXES)
     public_header = is_header and not tree.is_internal(path, part)
+    if part in tree.without_qt:
+        with open(os.path.join(tree.root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = QT_INCLUDE.match(line)
+                if m:
+                    faults.append(f"{path}:{number}: {part} is built without Qt (<{m.group(1)}>)")
     for number, name in includes(tree.root, path):
         included = "src/" + name
         if not os.path.isfile(os.path.join(tree.root, included)):
@@ -215,9 +232,9 @@ def check_test(tree, path, faults):
 
 
 def check(root, build):
-    layers = read_layers(os.path.join(root, "scripts", "layers.txt"))
+    layers, without_qt = read_layers(os.path.join(root, "scripts", "layers.txt"))
     targets = read_targets(os.path.join(build, "youbi_parts.txt"))
-    tree = Tree(root, layers, targets)
+    tree = Tree(root, layers, targets, without_qt)
     faults = []
     for part in layers:
         if not os.path.isdir(os.path.join(root, "src", part)):

@@ -18,6 +18,7 @@ LAYERS = """\
 text:
 calendar: text
 forms:    calendar text
+without Qt: text calendar
 """
 
 # Three parts: text at the bottom, calendar linking it PRIVATE, forms linking calendar PUBLIC.
@@ -106,6 +107,11 @@ class LayerCheck(unittest.TestCase):
                 "tests/calendar/date_time_test.cpp:1: text/internal/tables.h is internal to text",
             ),
             (
+                "a Qt header in a part built without Qt",
+                {"src/calendar/date_time.cpp": "#include <QString>\n"},
+                "src/calendar/date_time.cpp:1: calendar is built without Qt (<QString>)",
+            ),
+            (
                 "a source in a folder that is no part",
                 {"src/stray/thing.cpp": "int x;\n"},
                 "src/stray/thing.cpp: in no part of scripts/layers.txt",
@@ -130,6 +136,10 @@ class LayerCheck(unittest.TestCase):
             (
                 "the tests of a part reading its internal header",
                 {"tests/text/tables_test.cpp": '#include "text/internal/tables.h"\n'},
+            ),
+            (
+                "a Qt header in a part that may use Qt",
+                {"src/forms/year_cells.cpp": "#include <QString>\n"},
             ),
             (
                 "another platform's source, not built in this configuration",
