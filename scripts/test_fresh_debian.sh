@@ -71,14 +71,16 @@ unshare --mount --pid --fork --kill-child -- bash -euc '
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb \
         "$@"
 ' _ "$rootfs" bash -c 'cd /root/youbi && bash scripts/run.sh && bash scripts/test.sh' \
-    </dev/null 2>&1 | tee "$log" || status=$?
+    </dev/null >"$log" 2>&1 || status=$?
 minutes=$(((SECONDS - started) / 60))
+grep -E '^(setup|run|test|test_windows|package|package_windows):|tests passed' "$log" || true
 
 if ((status == 0)); then
     echo "test_fresh_debian: both commands passed on a fresh Debian 12 in $minutes minutes"
     rm -rf "$rootfs"
 else
+    tail -n 40 "$log" >&2
     echo "test_fresh_debian: failed (exit $status) after $minutes minutes; the root is kept in" \
-        "$rootfs, the log is $log" >&2
+        "$rootfs, the whole log is $log" >&2
 fi
 exit "$status"
