@@ -3,6 +3,9 @@
 // calendar opens on May 2024: its first cell is Sunday 28 April, the start-up selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "support/screen_colours.h"
@@ -14,6 +17,9 @@ namespace youbi::e2e {
 namespace {
 
 constexpr const char* kClock = "2024-05-03 10:00:00";
+// The program's title, which its message boxes carry, and the information window's caption.
+const std::string kProgramTitle = "youbi";
+const std::string kInfoTitle = "youbi Ver.0.6.9.1 - InfoForm";
 
 int CountIn(Image& image, const Box& box, bool (*predicate)(Rgb)) {
     return image.Count(box, predicate);
@@ -30,15 +36,35 @@ bool Greyish(Rgb c) {
     return c.r == c.g && c.g == c.b && c.r >= 90 && c.r <= 170;
 }
 
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class YoubiExeTest : public WineTest {
   protected:
+    // Copies date text `n` with a click and returns what the clipboard then holds.
+    std::string CopiedText(int n, const std::string& expected) {
+        EXPECT_TRUE(youbi.Click(youbi.Layout().Label(n)));
+        return Session().WindowsClipboardOnceItIs(expected);
+    }
+    bool WaitForSkyBlue(const Box& cell) {
+        return Desktop::WaitFor([&] {
+            Image image = youbi.Grab();
+            return image.Count(cell, [](Rgb c) { return c == kSkyBlue; }) >
+                   cell.width * cell.height / 2;
+        });
+    }
+    std::string SettingsPath() const { return Session().AppDataFolder() + "/youbi/youbi.conf"; }
+
     void StartYoubi(int dotsPerInch = 96) {
         WineStart start;
         start.clock = kClock;
         start.dotsPerInch = dotsPerInch;
-        ASSERT_TRUE(
-            youbi.Start(start, ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-            << youbi.Error();
+        // A parameterised test's name holds a "/", which a log file's name cannot.
+        std::string logName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(logName.begin(), logName.end(), '/', '-');
+        ASSERT_TRUE(youbi.Start(start, logName)) << youbi.Error();
     }
     void TearDown() override {
         youbi.Program().Stop();
@@ -50,7 +76,7 @@ class YoubiExeTest : public WineTest {
 };
 
 TEST_F(YoubiExeTest, OpensOnMayWithTheDefinedColours) {
-    StartYoubi();
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
     const auto geometry = Session().Screen().X().Geometry(youbi.MainWindow());
     ASSERT_TRUE(geometry);
     EXPECT_EQ(geometry->width, 235);
@@ -93,7 +119,7 @@ TEST_F(YoubiExeTest, OpensOnMayWithTheDefinedColours) {
 }
 
 TEST_F(YoubiExeTest, ClickedDayAndTextGoToTheClipboard) {
-    StartYoubi();
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
     const Win32Layout& layout = youbi.Layout();
     ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3)));  // Wednesday 15 May
     ASSERT_TRUE(Desktop::WaitFor([&] {
@@ -109,10 +135,213 @@ TEST_F(YoubiExeTest, ClickedDayAndTextGoToTheClipboard) {
 }
 
 TEST_F(YoubiExeTest, AltF4EndsTheProgramWithExitCodeZero) {
-    StartYoubi();
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.Key("alt+F4"));
     EXPECT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0);
 }
+
+TEST_F(YoubiExeTest, KeysMoveTheSelectionAndEnterCopiesTheFocusedText) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const Win32Layout& layout = youbi.Layout();
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3)));  // Wednesday 15 May
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(3, 3))) << Shot("no-click");
+    // Right, then Down: Thursday 16, then Thursday 23 May.
+    ASSERT_TRUE(youbi.Key("Right"));
+    ASSERT_TRUE(youbi.Key("Down"));
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(4, 4))) << Shot("keys-did-not-move");
+    // Tab leaves the calendar for the first date text; Enter copies it.
+    ASSERT_TRUE(youbi.Key("Tab"));
+    ASSERT_TRUE(youbi.Key("Return"));
+    EXPECT_EQ(Session().WindowsClipboardOnceItIs("2024/05/23(Thu)"), "2024/05/23(Thu)");
+    // Space on the next text copies that one.
+    ASSERT_TRUE(youbi.Key("Tab"));
+    ASSERT_TRUE(youbi.Key("space"));
+    EXPECT_EQ(Session().WindowsClipboardOnceItIs("<p id=\"d20240523\">2024/05/23(Thu)<ul>"),
+              "<p id=\"d20240523\">2024/05/23(Thu)<ul>");
+}
+
+TEST_F(YoubiExeTest, RightClicksSwitchThePageAndAMonthClickComesBack) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const Win32Layout& layout = youbi.Layout();
+    // A right click on the calendar shows YEAR/MONTH, with 2024 and May chosen.
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3), 3));
+    ASSERT_TRUE(WaitForSkyBlue(layout.YearCell(4, 8))) << Shot("no-year-page");
+    ASSERT_TRUE(WaitForSkyBlue(layout.MonthCell(4))) << Shot("may-not-chosen");
+    // A right click on the year grid switches to era years and stays: the cell's picture
+    // changes, the chosen year does not.
+    const Box year2024 = layout.YearCell(4, 8);
+    Image before = youbi.Grab();
+    ASSERT_TRUE(youbi.Click(year2024, 3));
+    EXPECT_TRUE(Desktop::WaitFor([&] {
+        Image after = youbi.Grab();
+        for (int y = year2024.y; y < year2024.y + year2024.height; ++y) {
+            for (int x = year2024.x; x < year2024.x + year2024.width; ++x) {
+                if (!(after.At(x, y) == before.At(x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    })) << Shot("era-years-not-shown");
+    EXPECT_TRUE(WaitForSkyBlue(year2024));
+    // August: the calendar shows it on DAY, its first cell (Sunday 28 July) selected.
+    ASSERT_TRUE(youbi.Click(layout.MonthCell(7)));
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(0, 1))) << Shot("no-day-page");
+    EXPECT_EQ(CopiedText(1, "2024/07/28(Sun)"), "2024/07/28(Sun)");
+}
+
+TEST_F(YoubiExeTest, CtrlVShowsThePastedDate) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(Session().SetWindowsClipboard("令和6年8月10日"));
+    ASSERT_TRUE(youbi.Key("ctrl+v"));
+    // Saturday 10 August 2024 stands in column 6, row 2 of August's layout.
+    ASSERT_TRUE(WaitForSkyBlue(youbi.Layout().CalendarCell(6, 2))) << Shot("paste-not-shown");
+    EXPECT_EQ(CopiedText(1, "2024/08/10(Sat)"), "2024/08/10(Sat)");
+}
+
+TEST_F(YoubiExeTest, CtrlGTakesATypedDateAndSaysWhyADayDoesNotExist) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.Key("ctrl+g"));
+    Window entry = youbi.WaitForWindow("日付を入力");
+    ASSERT_NE(entry, None) << Shot("no-entry");
+    ASSERT_TRUE(youbi.Type("2024/12/25", entry));
+    ASSERT_TRUE(youbi.Key("Return", entry));
+    ASSERT_TRUE(WaitForSkyBlue(youbi.Layout().CalendarCell(3, 4))) << Shot("entry-not-shown");
+    EXPECT_EQ(CopiedText(1, "2024/12/25(Wed)"), "2024/12/25(Wed)");
+
+    // 30 February: the message box (titled with the program's title) says why.
+    ASSERT_TRUE(youbi.Key("ctrl+g"));
+    entry = youbi.WaitForWindow("日付を入力");
+    ASSERT_NE(entry, None);
+    ASSERT_TRUE(youbi.Type("2024/2/30", entry));
+    ASSERT_TRUE(youbi.Key("Return", entry));
+    const Window message = youbi.WaitForWindow(kProgramTitle);
+    EXPECT_NE(message, None) << Shot("no-message");
+    if (message != None) {
+        youbi.Key("Return", message);
+    }
+    // The typed text comes back for correction.
+    EXPECT_NE(youbi.WaitForWindow("日付を入力"), None) << Shot("entry-not-back");
+}
+
+TEST_F(YoubiExeTest, SettingsAreKeptAcrossARestart) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const Win32Layout& layout = youbi.Layout();
+    ASSERT_TRUE(youbi.ShowPage(2));
+    ASSERT_TRUE(youbi.Click(layout.CheckBox(2)));  // 曜日を短縮英語表記にする off
+    ASSERT_TRUE(Desktop::WaitFor([&] {
+        return ReadWhole(SettingsPath()).find("false") != std::string::npos;
+    })) << "no settings written to "
+        << SettingsPath() << "; " << Shot("no-settings");
+    ASSERT_TRUE(youbi.Key("alt+F4"));
+    ASSERT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0);
+
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    EXPECT_EQ(CopiedText(1, "2024/04/28(日)"), "2024/04/28(日)");
+}
+
+TEST_F(YoubiExeTest, AGarbageSettingsFileGivesTheDefaultsAndIsLeftAlone) {
+    std::filesystem::create_directories(Session().AppDataFolder() + "/youbi");
+    // No line of it reads as a value: stray bytes, a NUL, no key with a known name.
+    const std::string garbage("\x01\xff\xfe[[General\n\x00\x80\x81 garbage\n==\n", 28);
+    {
+        std::ofstream out(SettingsPath(), std::ios::binary);
+        out << garbage;
+    }
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    EXPECT_EQ(CopiedText(1, "2024/04/28(Sun)"), "2024/04/28(Sun)");
+    ASSERT_TRUE(youbi.Key("alt+F4"));
+    ASSERT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0);
+    EXPECT_EQ(ReadWhole(SettingsPath()), garbage);
+}
+
+TEST_F(YoubiExeTest, ScreenReadersHearTheCalendarCellsAsDates) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.Click(youbi.Layout().CalendarCell(5, 1)));  // Friday 3 May
+    ASSERT_TRUE(WaitForSkyBlue(youbi.Layout().CalendarCell(5, 1)));
+    const auto lines = Session().Probe({"grid-names", kMainTitle, "カレンダー"});
+    ASSERT_FALSE(lines.empty()) << "the probe found no accessible calendar";
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("name: カレンダー"));
+    EXPECT_TRUE(has("children: 49"));
+    EXPECT_TRUE(has("1: 日曜日"));
+    EXPECT_TRUE(has("8: 2024年4月28日 日曜日"));
+    EXPECT_TRUE(has("13: 2024年5月3日 金曜日 祝日 憲法記念日"));
+    EXPECT_TRUE(has("focus: 13"));
+    EXPECT_TRUE(has("selection: 13"));
+}
+
+TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatWineRefuses) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.ShowPage(2));
+    ASSERT_TRUE(youbi.Click(youbi.Layout().VersionButton()));
+    const Window info = youbi.WaitForWindow(kInfoTitle);
+    ASSERT_NE(info, None) << Shot("no-information-window");
+
+    // The desktop shortcut, read back through the shell link object.
+    std::error_code ignored;
+    std::filesystem::remove(Session().DesktopFolder() + "/youbi.lnk", ignored);
+    ASSERT_TRUE(youbi.ClickIn(info, 60, 88));  // Create Shortcut into "Desktop"
+    ASSERT_TRUE(Desktop::WaitFor([&] {
+        return std::filesystem::exists(Session().DesktopFolder() + "/youbi.lnk");
+    })) << Shot("no-shortcut");
+    const auto link = Session().Probe(
+        {"read-link", WineSession::WindowsPath(Session().DesktopFolder() + "/youbi.lnk")});
+    const std::string exe = WineSession::WindowsPath(YoubiExePath());
+    EXPECT_NE(std::find(link.begin(), link.end(), "target: " + exe), link.end()) << exe;
+    EXPECT_NE(std::find(link.begin(), link.end(), "arguments: /starup"), link.end());
+    EXPECT_NE(std::find(link.begin(), link.end(), "folder: " + exe.substr(0, exe.rfind('\\'))),
+              link.end());
+
+    // The file's properties: Wine has no sheet and says so; the window reports it.
+    ASSERT_TRUE(youbi.ClickIn(info, 70, 20));
+    const Window refused = youbi.WaitForWindow(kProgramTitle);
+    EXPECT_NE(refused, None) << Shot("properties-refusal-not-reported");
+    if (refused != None) {
+        youbi.Key("Return", refused);
+    }
+    // Any key closes the window.
+    ASSERT_TRUE(Desktop::WaitFor([&] { return Session().Screen().X().Viewable(info); }));
+    ASSERT_TRUE(youbi.Key("x", info));
+    EXPECT_TRUE(Desktop::WaitFor([&] {
+        return Session().Screen().X().WindowsNamed(kInfoTitle).empty();
+    })) << Shot("information-window-stays");
+}
+
+struct ScaleCase {
+    int dotsPerInch;
+    int clientWidth;
+    int clientHeight;
+};
+
+class YoubiExeScaled : public YoubiExeTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(YoubiExeScaled, LayoutScalesWithTheScreen) {
+    const ScaleCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartYoubi(c.dotsPerInch));
+    const auto geometry = Session().Screen().X().Geometry(youbi.MainWindow());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->width, c.clientWidth) << Shot("scaled-size");
+    EXPECT_EQ(geometry->height, c.clientHeight);
+    const Win32Layout& layout = youbi.Layout();
+    const std::string shot = Shot("scaled-" + std::to_string(c.dotsPerInch));
+    EXPECT_TRUE(WaitForSkyBlue(layout.CalendarCell(0, 1))) << shot;
+    Image image = youbi.Grab();
+    const Box header = layout.CalendarCell(3, 0);
+    EXPECT_GT(image.Count(header, IsHeaderGray), header.width * header.height / 2) << shot;
+    EXPECT_GT(image.Count(layout.CalendarCell(6, 2), Bluish), 3) << shot;
+    EXPECT_GT(image.Count(layout.CalendarCell(0, 2), Reddish), 3) << shot;
+    // A click in the scaled layout selects the scaled cell.
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3)));
+    EXPECT_TRUE(WaitForSkyBlue(layout.CalendarCell(3, 3))) << Shot("scaled-click");
+    EXPECT_EQ(CopiedText(1, "2024/05/15(Wed)"), "2024/05/15(Wed)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, YoubiExeScaled,
+                         ::testing::Values(ScaleCase{144, 353, 393}, ScaleCase{192, 470, 524}),
+                         [](const auto& info) { return std::to_string(info.param.dotsPerInch); });
 
 }  // namespace
 

@@ -1,6 +1,19 @@
 #include "support/youbi_exe.h"
 
+#include <vector>
+
 namespace youbi::e2e {
+
+namespace {
+
+bool Xdotool(WineSession& session, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const CommandResult result = RunCommand(argv, session.Screen().ProgramEnvironment());
+    return result.started && !result.timedOut && result.exitCode == 0;
+}
+
+}  // namespace
 
 bool YoubiExe::Start(const WineStart& start, const std::string& logName) {
     layout_.scale = start.dotsPerInch / 96.0;
@@ -10,15 +23,30 @@ bool YoubiExe::Start(const WineStart& start, const std::string& logName) {
 }
 
 bool YoubiExe::Click(int x, int y, int button) {
-    return session_.Screen().Click(window_, x, y, button);
+    return ClickIn(window_, x, y, button);
+}
+
+bool YoubiExe::ClickIn(Window window, int x, int y, int button) {
+    // One command: the server takes the move before the click. (A synchronous move to where
+    // the pointer already is would wait for a motion that never comes.)
+    return Xdotool(session_, {"mousemove", "--window", std::to_string(window), std::to_string(x),
+                              std::to_string(y), "click", std::to_string(button)});
 }
 
 bool YoubiExe::Click(const Box& box, int button) {
     return Click(Centre(box.x, box.width), Centre(box.y, box.height), button);
 }
 
-bool YoubiExe::Key(const std::string& key) {
-    return session_.Screen().PressKey(window_, key);
+bool YoubiExe::Key(const std::string& key, Window window) {
+    const std::string target = std::to_string(window == None ? window_ : window);
+    return Xdotool(session_, {"windowfocus", "--sync", target}) &&
+           Xdotool(session_, {"key", "--clearmodifiers", key});
+}
+
+bool YoubiExe::Type(const std::string& text, Window window) {
+    const std::string target = std::to_string(window == None ? window_ : window);
+    return Xdotool(session_, {"windowfocus", "--sync", target}) &&
+           Xdotool(session_, {"type", "--delay", "30", text});
 }
 
 bool YoubiExe::ShowPage(int page) {

@@ -24,7 +24,12 @@ class YoubiExe {
 
     bool Click(const Box& box, int button = 1);
     bool Click(int x, int y, int button = 1);
-    bool Key(const std::string& key);
+    // A click in another window of the program, in its client coordinates.
+    bool ClickIn(Window window, int x, int y, int button = 1);
+    // Keys and typed text go to the window that has the focus after focusing `window` (the
+    // main window when none is named); Wine needs no pointer over it.
+    bool Key(const std::string& key, Window window = None);
+    bool Type(const std::string& text, Window window = None);
     Image Grab() { return session_.Screen().X().Grab(window_); }
     // The n-th page button (0 YEAR/MONTH, 1 DAY, 2 CONFIG).
     bool ShowPage(int page);
