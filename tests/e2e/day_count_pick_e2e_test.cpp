@@ -119,6 +119,22 @@ TEST_F(DayCountAndPick, AnOwnDayIsPaintedAndSkippedByTheBusinessDays) {
     EXPECT_EQ(desktop_.ClipboardOnceItIs("2027/05/06(Thu)"), "2027/05/06(Thu)") << Where("moved");
 }
 
+TEST_F(DayCountAndPick, TheCalendarFollowsHolidaysTxtWhenItIsSaved) {
+    Start();
+    const Box tuesday = layout_.Cell(2, 5);  // Tuesday 27 April
+    ASSERT_EQ(RedIn(tuesday), 0) << Where("before");
+    // Saved as editors save: a new file renamed over the old one.
+    const std::string file = folder_ + "/config/youbi/holidays.txt";
+    std::ofstream(file + ".new") << "2027-04-30 創立記念日\n2027-04-27 棚卸し\n";
+    std::filesystem::rename(file + ".new", file);
+    EXPECT_TRUE(Desktop::WaitFor([&] { return RedIn(tuesday) > 0; }, 10s))
+        << "27 April did not turn red" << Where("after-save");
+    // And once more, written in place: the file is still watched after the rename.
+    std::ofstream(file, std::ios::trunc) << "2027-04-30 創立記念日\n";
+    EXPECT_TRUE(Desktop::WaitFor([&] { return RedIn(tuesday) == 0; }, 10s))
+        << "27 April stayed red" << Where("after-second-save");
+}
+
 TEST_F(DayCountAndPick, PickHandsOverToTheRunningWindowWhichClosesAfterACopy) {
     Start();
     // A second youbi --pick finds the window and ends at once, showing none of its own.
