@@ -278,7 +278,9 @@ void Write(const std::string& path, const std::string& destination, std::string_
         if (old.info.st_uid != ::geteuid() || old.info.st_gid != ::getegid()) {
             if (::fchown(file.Fd(), old.info.st_uid, old.info.st_gid) != 0) {
                 // Not the owner's to give: at least the group, where the user is in it.
-                static_cast<void>(::fchown(file.Fd(), static_cast<uid_t>(-1), old.info.st_gid));
+                if (::fchown(file.Fd(), static_cast<uid_t>(-1), old.info.st_gid) != 0) {
+                    // Not that either: the new file keeps the user's group, as a copy would.
+                }
             }
         }
         if (::fchmod(file.Fd(), old.info.st_mode & 07777) != 0) {
