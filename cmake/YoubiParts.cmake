@@ -32,7 +32,7 @@ function(youbi_write_parts file)
                 set(${var} "")
             endif()
         endforeach()
-        string(APPEND text "target ${target}\ndir ${rel}\nsources ${sources}\n"
+        string(APPEND text "target ${target}\ntype ${type}\ndir ${rel}\nsources ${sources}\n"
             "links ${links}\ninterface ${interface}\n\n")
     endforeach()
     # Written as CMake holds it (generator expressions unevaluated: a PRIVATE link of a static

@@ -13,7 +13,7 @@ A file in src/ that includes a file of another target fails the check when
   - the included header is in another part's internal/ folder, or in its own part's
     internal/ folder while the including file is a public header, or
   - it includes a Qt header (<Q...>) and its part is one of those that the table's
-    "without Qt:" line names.
+    "without Qt:" line names, or it is a public header and its target links no Qt PUBLIC.
 Tests may include the internal headers of the part they mirror (tests/<part>/...), no other.
 Each fault is one line "file:line: reason"; the exit status is 1 when there is any.
 """
@@ -57,7 +57,7 @@ def read_layers(path):
 
 
 def read_targets(path):
-    """target -> dict(dir, sources, links, public)."""
+    """target -> dict(type, dir, sources, links, public)."""
     targets = {}
     current = None
     with open(path, encoding="utf-8") as f:
@@ -66,6 +66,8 @@ def read_targets(path):
             items = [v for v in value.split(";") if v]
             if key == "target":
                 current = targets.setdefault(value, {})
+            elif key == "type":
+                current["type"] = value
             elif key == "dir":
                 current["dir"] = value
             elif key == "sources":
@@ -175,13 +177,21 @@ def check_source(tree, path, faults):
     if target is None and path.endswith(HEADER_SUFFIXES):
         target = tree.folder_target(path)
     is_header = path.endswith(HEADER_SUFFIXES)
-    public_header = is_header and not tree.is_internal(path, part)
-    if part in tree.without_qt:
-        with open(os.path.join(tree.root, path), encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, 1):
-                m = QT_INCLUDE.match(line)
-                if m:
-                    faults.append(f"{path}:{number}: {part} is built without Qt (<{m.group(1)}>)")
+    # A program's headers have no users outside it; a library's public headers do.
+    program = tree.targets.get(target, {}).get("type") == "EXECUTABLE"
+    public_header = is_header and not tree.is_internal(path, part) and not program
+    with open(os.path.join(tree.root, path), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = QT_INCLUDE.match(line)
+            if not m:
+                continue
+            if part in tree.without_qt:
+                faults.append(f"{path}:{number}: {part} is built without Qt (<{m.group(1)}>)")
+            elif public_header and target and not any(
+                name.startswith("Qt6::") for name in tree.reachable(target, public_only=True)
+            ):
+                faults.append(f"{path}:{number}: the header exposes Qt (<{m.group(1)}>), "
+                              f"which {target} does not link PUBLIC")
     for number, name in includes(tree.root, path):
         included = "src/" + name
         if not os.path.isfile(os.path.join(tree.root, included)):

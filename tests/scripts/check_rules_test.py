@@ -24,18 +24,21 @@ without Qt: text calendar
 # Three parts: text at the bottom, calendar linking it PRIVATE, forms linking calendar PUBLIC.
 TARGETS = """\
 target youbi_text
+type STATIC_LIBRARY
 dir src/text
 sources code_page.cpp
 links
 interface
 
 target youbi_calendar
+type STATIC_LIBRARY
 dir src/calendar
 sources date_time.cpp
 links youbi_text
 interface $<LINK_ONLY:youbi_text>
 
 target forms
+type STATIC_LIBRARY
 dir src/forms
 sources year_cells.cpp
 links youbi_calendar
@@ -110,6 +113,11 @@ class LayerCheck(unittest.TestCase):
                 "a Qt header in a part built without Qt",
                 {"src/calendar/date_time.cpp": "#include <QString>\n"},
                 "src/calendar/date_time.cpp:1: calendar is built without Qt (<QString>)",
+            ),
+            (
+                "a public header that shows its users Qt, which its target does not link",
+                {"src/forms/year_cells.h": "#pragma once\n#include <QString>\n"},
+                "src/forms/year_cells.h:2: the header exposes Qt (<QString>)",
             ),
             (
                 "a source in a folder that is no part",
