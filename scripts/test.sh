@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the program and its Debian package, runs
-# CTest (unit, widget, end-to-end and package tests), then builds the suite again with clang
-# under AddressSanitizer and UndefinedBehaviorSanitizer and runs it, and last cross-compiles
-# the Windows build with mingw-w64 and runs its tests under Wine.
+# CTest (the layer, suffix and format rules; unit, widget, end-to-end and package tests), then
+# builds the suite again with clang under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs it, and last cross-compiles the Windows build with mingw-w64 and runs its tests under
+# Wine.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
