@@ -292,18 +292,20 @@ Window WineSession::StartOnce(ChildProcess& program, const WineStart& start,
         environment.set.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
         std::erase(environment.unset, std::string("LD_PRELOAD"));
     }
-    if (!program.Start({WineProgram(), YoubiExePath()}, environment, logPath)) {
-        error = "cannot start youbi.exe: " + program.Error();
+    const std::string exe = start.program.empty() ? YoubiExePath() : start.program;
+    const std::string title = start.title.empty() ? kMainTitle : start.title;
+    if (!program.Start({WineProgram(), exe}, environment, logPath)) {
+        error = "cannot start " + exe + ": " + program.Error();
         return None;
     }
     Window found = None;
     Desktop::WaitFor(
         [&] {
-            const auto windows = desktop_.X().WindowsNamed(kMainTitle);
+            const auto windows = desktop_.X().WindowsNamed(title);
             found = windows.empty() ? None : windows.front();
             return found != None || !program.Running() || DriverFailed(ReadWhole(logPath));
         },
-        start.timeout, std::chrono::milliseconds(20));
+        start.timeout, std::chrono::milliseconds(2));
     if (found == None) {
         const std::string log = ReadWhole(logPath);
         driverFailed = DriverFailed(log);
@@ -316,7 +318,7 @@ Window WineSession::StartOnce(ChildProcess& program, const WineStart& start,
     }
     // Mapped is not painted: the first frame shows the start-up selection in sky blue.
     if (!Desktop::WaitFor([&] { return !desktop_.X().Grab(found).BoundsOf(kSkyBlue).Empty(); },
-                          start.timeout)) {
+                          start.timeout, std::chrono::milliseconds(2))) {
         error = "youbi.exe's window shows no selection; screenshot " +
                 desktop_.Screenshot("no-first-frame");
         program.Stop();

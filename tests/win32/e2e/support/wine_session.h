@@ -24,6 +24,9 @@ struct WineStart {
     // The screen's resolution as Windows takes it (HKCU\Control Panel\Desktop\LogPixels).
     int dotsPerInch = 96;
     std::chrono::milliseconds timeout = std::chrono::seconds(40);
+    // Another Windows program with a window of this title instead of youbi.exe (benchmarks).
+    std::string program;
+    std::string title;
 };
 
 class WineSession {
