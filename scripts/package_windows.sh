@@ -51,7 +51,7 @@ done
 sed "s/@VERSION@/$version/g" "$root/data/windows/README.txt" | crlf >"$stage/README.txt"
 # The manual pages as plain text, formatted the way a UTF-8 terminal shows them.
 manual() {
-    groff -k -man -Tutf8 -P-cbou -rLL=78n -rLT=78n "$1" | crlf >"$stage/manual/$2"
+    groff -k -man -Tutf8 -P-cbou -rLL=78n -rLT=78n -rHY=0 "$1" | crlf >"$stage/manual/$2"
 }
 manual "$root/data/man/youbi-format.1" youbi-format.txt
 manual "$root/data/man/youbi.1" youbi.txt

@@ -225,6 +225,23 @@ TEST_F(WindowsInstaller, InstallsForTheUserAndUninstallsAllButTheSettings) {
     EXPECT_NE(ReadFile(folder_ + "\\THIRD-PARTY-NOTICES").find("GCC RUNTIME LIBRARY EXCEPTION"),
               std::string::npos);
     EXPECT_NE(ReadFile(folder_ + "\\THIRD-PARTY-NOTICES").find("mingw-w64"), std::string::npos);
+    // Text as Notepad reads it: UTF-8, every line ending in CRLF.
+    for (const char* text :
+         {"README.txt", "LICENSE", "manual\\youbi-format.txt", "manual\\youbi.ja.txt"}) {
+        const std::string content = ReadFile(folder_ + "\\" + text);
+        EXPECT_FALSE(content.empty()) << text;
+        std::size_t lineFeeds = 0;
+        std::size_t crlfs = 0;
+        for (std::size_t at = 0; (at = content.find('\n', at)) != std::string::npos; ++at) {
+            ++lineFeeds;
+            crlfs += at > 0 && content[at - 1] == '\r';
+        }
+        EXPECT_EQ(crlfs, lineFeeds) << text;
+    }
+    EXPECT_NE(ReadFile(folder_ + "\\manual\\youbi-format.txt").find("--dates-from FILE"),
+              std::string::npos);
+    EXPECT_NE(ReadFile(folder_ + "\\manual\\youbi.ja.txt").find("曜日確認ツール"),
+              std::string::npos);
     // The installed command-line program runs.
     EXPECT_EQ(RunProgram(folder_ + "\\youbi-format.exe", "--date 2024-05-06 yyyy"), 0u);
 
