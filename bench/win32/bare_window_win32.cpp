@@ -12,10 +12,9 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(window, &paint);
-            const HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                           SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                           FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+            const HFONT font = CreateFontW(
+                -13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
             const HGDIOBJ old = SelectObject(dc, font);
             RECT cell{5, 47, 36, 65};
             SetBkColor(dc, RGB(166, 202, 240));
@@ -49,10 +48,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     RegisterClassExW(&windowClass);
     RECT outer{0, 0, 235, 262};
     AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    const HWND window = CreateWindowExW(0, L"BareWindow", kTitle, WS_OVERLAPPEDWINDOW,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                                        outer.bottom - outer.top, nullptr, nullptr, instance,
-                                        nullptr);
+    const HWND window = CreateWindowExW(
+        0, L"BareWindow", kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     MSG message;

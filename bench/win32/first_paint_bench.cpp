@@ -64,10 +64,10 @@ int main(int argc, char** argv) {
     std::vector<double> youbiTimes;
     std::vector<double> bareTimes;
     for (int round = 0; round < rounds; ++round) {
-        const double b = FirstPaint(session, bare, "bare window",
-                                    "/tmp/youbi-first-paint-bench/bare.log");
-        const double y = FirstPaint(session, youbi, "曜日確認ツール",
-                                    "/tmp/youbi-first-paint-bench/youbi.log");
+        const double b =
+            FirstPaint(session, bare, "bare window", "/tmp/youbi-first-paint-bench/bare.log");
+        const double y =
+            FirstPaint(session, youbi, "曜日確認ツール", "/tmp/youbi-first-paint-bench/youbi.log");
         if (b < 0 || y < 0) {
             return 1;
         }
