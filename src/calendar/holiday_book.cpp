@@ -18,15 +18,27 @@ std::string_view HolidaySourceText(HolidaySource source) {
     return {};
 }
 
-HolidayBook::HolidayBook() : lists_{BuiltInHolidayList()} {}
+HolidayBook::HolidayBook() : lists_{SharedBuiltInHolidayList()} {}
 
-HolidayBook::HolidayBook(std::vector<HolidayList> lists, OwnDays own)
-    : lists_(std::move(lists)), own_(std::move(own)) {}
+HolidayBook::HolidayBook(std::vector<HolidayList> lists, OwnDays own) : own_(std::move(own)) {
+    for (HolidayList& list : lists) {
+        lists_.push_back(std::make_shared<const HolidayList>(std::move(list)));
+    }
+}
+
+HolidayBook HolidayBook::OverBuiltIn(std::optional<HolidayList> newer, OwnDays own) {
+    HolidayBook book;
+    book.own_ = std::move(own);
+    if (newer) {
+        book.lists_.push_back(std::make_shared<const HolidayList>(std::move(*newer)));
+    }
+    return book;
+}
 
 const HolidayList* HolidayBook::ListFor(std::uint16_t year) const {
     for (auto list = lists_.rbegin(); list != lists_.rend(); ++list) {
-        if (list->Covers(year)) {
-            return &*list;
+        if ((*list)->Covers(year)) {
+            return list->get();
         }
     }
     return nullptr;
@@ -174,8 +186,8 @@ std::int64_t HolidayBook::BusinessDaysBetween(CivilDate from, CivilDate to) cons
 
 std::uint16_t HolidayBook::LastOfficialYear() const {
     std::uint16_t last = 0;
-    for (const HolidayList& list : lists_) {
-        last = std::max(last, list.lastYear);
+    for (const auto& list : lists_) {
+        last = std::max(last, list->lastYear);
     }
     return last;
 }

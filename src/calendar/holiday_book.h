@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class HolidayBook {
     HolidayBook();
     // `lists` in rising precedence: a later list overrides the earlier ones for its years.
     HolidayBook(std::vector<HolidayList> lists, OwnDays own);
+    // The built-in list (shared, not copied), a newer one over it if any, and own days.
+    static HolidayBook OverBuiltIn(std::optional<HolidayList> newer, OwnDays own);
 
     // The national holiday on `date`, from the list that covers its year or else the law.
     std::optional<DayOff> NationalHoliday(CivilDate date) const;
@@ -75,7 +78,7 @@ class HolidayBook {
     };
     const YearDaysOff& DaysOffOf(std::uint16_t year) const;
     const HolidayList* ListFor(std::uint16_t year) const;
-    std::vector<HolidayList> lists_;
+    std::vector<std::shared_ptr<const HolidayList>> lists_;
     OwnDays own_;
     mutable std::unordered_map<std::uint16_t, YearDaysOff> years_;
     mutable std::uint16_t lastYear_ = 0;  // the year asked last, the common case

@@ -66,7 +66,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 LoadedHolidays LoadHolidays(const HolidayFilePaths& paths, bool ownDays,
                             const DateReader& readDate) {
     LoadedHolidays loaded;
-    std::vector<HolidayList> lists{BuiltInHolidayList()};
+    std::optional<HolidayList> newer;
     for (const std::filesystem::path& path : paths.lists) {
         const std::optional<std::string> bytes = ReadWholeFile(path);
         if (!bytes) {
@@ -74,7 +74,7 @@ LoadedHolidays LoadHolidays(const HolidayFilePaths& paths, bool ownDays,
         }
         HolidayListProblem problem;
         if (std::optional<HolidayList> list = ReadHolidayList(*bytes, problem)) {
-            lists.push_back(std::move(*list));
+            newer = std::move(*list);
             loaded.listFile = path;
             break;
         }
@@ -94,7 +94,7 @@ LoadedHolidays LoadHolidays(const HolidayFilePaths& paths, bool ownDays,
             }
         }
     }
-    loaded.book = HolidayBook(std::move(lists), std::move(own));
+    loaded.book = HolidayBook::OverBuiltIn(std::move(newer), std::move(own));
     return loaded;
 }
 

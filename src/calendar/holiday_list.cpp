@@ -8,6 +8,11 @@
 #include "text/utf8.h"
 
 namespace youbi {
+
+// ReadHolidayList, told whether the bytes are known to be UTF-8.
+std::optional<HolidayList> ReadHolidayListBytes(std::string_view bytes, HolidayListProblem& problem,
+                                                bool utf8);
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -123,11 +128,16 @@ const std::string* HolidayList::NameOf(CivilDate date) const {
 }
 
 std::optional<HolidayList> ReadHolidayList(std::string_view bytes, HolidayListProblem& problem) {
+    return ReadHolidayListBytes(bytes, problem, false);
+}
+
+std::optional<HolidayList> ReadHolidayListBytes(std::string_view bytes, HolidayListProblem& problem,
+                                                bool utf8) {
     std::string converted;
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    if (!IsValidUtf8(bytes)) {
+    if (!utf8 && !IsValidUtf8(bytes)) {
         std::optional<std::string> text = ShiftJisToUtf8(bytes);
         if (!text) {
             problem = {0, "neither UTF-8 nor Shift_JIS", "UTF-8 でも Shift_JIS でもありません"};
@@ -186,13 +196,18 @@ std::optional<HolidayList> ReadHolidayList(std::string_view bytes, HolidayListPr
     return list;
 }
 
-const HolidayList& BuiltInHolidayList() {
-    static const HolidayList list = [] {
+std::shared_ptr<const HolidayList> SharedBuiltInHolidayList() {
+    static const std::shared_ptr<const HolidayList> list = [] {
         HolidayListProblem problem;
-        // The shipped list is checked by the tests; reading it cannot fail.
-        return ReadHolidayList(BuiltInHolidayListText(), problem).value_or(HolidayList{});
+        // The shipped list is UTF-8 and checked by the tests; reading it cannot fail.
+        return std::make_shared<const HolidayList>(
+            ReadHolidayListBytes(BuiltInHolidayListText(), problem, true).value_or(HolidayList{}));
     }();
     return list;
+}
+
+const HolidayList& BuiltInHolidayList() {
+    return *SharedBuiltInHolidayList();
 }
 
 }  // namespace youbi

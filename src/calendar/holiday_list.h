@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,9 @@ struct HolidayListProblem {
 // 1..9999, later than the one before, with a name; a list of no days is refused.
 std::optional<HolidayList> ReadHolidayList(std::string_view bytes, HolidayListProblem& problem);
 
-// The list shipped with the program (data/syukujitsu-1955-2027.csv, built in).
+// The list shipped with the program (data/syukujitsu-1955-2027.csv, built in), read once.
 const HolidayList& BuiltInHolidayList();
+std::shared_ptr<const HolidayList> SharedBuiltInHolidayList();
 
 // The file text of the built-in list, as shipped.
 std::string_view BuiltInHolidayListText();
