@@ -108,6 +108,16 @@ void PaintCell(HDC dc, const RECT& rect, const CellLook& look, HFONT font) {
               DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
 }
 
+// The page buttons carry the hand cursor, the pages the ordinary one.
+LRESULT CALLBACK PageButtonsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == window) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 FormMouseButton ButtonOf(MouseButton button) {
     switch (button) {
         case MouseButton::Left:
@@ -219,6 +229,7 @@ void MainWindow::CreateControls() {
                          WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FLATBUTTONS, window_,
                          kIdPageControl);
     Place(PageControl1, 0, 0, ClientWidth, ClientHeight);
+    SetWindowSubclass(PageControl1, PageButtonsProcedure, 0, 0);
     const wchar_t* const titles[3] = {L"YEAR/MONTH", L"DAY", L"CONFIG"};
     for (int index = 0; index < 3; ++index) {
         TCITEMW item = {};

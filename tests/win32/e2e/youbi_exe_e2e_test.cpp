@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "support/screen_colours.h"
 #include "support/wine_test_session.h"
@@ -158,6 +159,35 @@ TEST_F(YoubiExeTest, KeysMoveTheSelectionAndEnterCopiesTheFocusedText) {
     ASSERT_TRUE(youbi.Key("space"));
     EXPECT_EQ(Session().WindowsClipboardOnceItIs("<p id=\"d20240523\">2024/05/23(Thu)<ul>"),
               "<p id=\"d20240523\">2024/05/23(Thu)<ul>");
+}
+
+TEST_F(YoubiExeTest, TheWheelAndADragMoveTheSelectionAndOnlyTheReleaseSelects) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const Win32Layout& layout = youbi.Layout();
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3)));  // Wednesday 15 May
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(3, 3)));
+    // Two notches towards the user: two rows down, Wednesday 29 May.
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3), 5));
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3), 5));
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(3, 5))) << Shot("wheel-did-not-move");
+    EXPECT_EQ(CopiedText(1, "2024/05/29(Wed)"), "2024/05/29(Wed)");
+
+    // A drag from Monday 6 to Friday 10 May: the highlight follows, the release selects.
+    const Box from = layout.CalendarCell(1, 2);
+    const Box to = layout.CalendarCell(5, 2);
+    const std::string window = std::to_string(youbi.MainWindow());
+    const auto xdotool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        return RunCommand(arguments, Session().Screen().ProgramEnvironment()).exitCode == 0;
+    };
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", window, std::to_string(Centre(from.x, from.width)),
+                 std::to_string(Centre(from.y, from.height)), "mousedown", "1"}));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", window, std::to_string(Centre(to.x, to.width)),
+                         std::to_string(Centre(to.y, to.height))}));
+    ASSERT_TRUE(WaitForSkyBlue(to)) << Shot("drag-highlight-did-not-follow");
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_EQ(CopiedText(1, "2024/05/10(Fri)"), "2024/05/10(Fri)");
 }
 
 TEST_F(YoubiExeTest, RightClicksSwitchThePageAndAMonthClickComesBack) {
