@@ -202,7 +202,7 @@ IniValue SerialisedValue(std::u16string_view payload) {
 }
 
 // What a leading "@" makes of a text.
-IniValue TypedValue(std::u16string text) {
+IniValue TypedValue(const std::u16string& text) {
     if (!text.empty() && text.front() == u'@') {
         if (text.back() == u')') {
             const std::u16string_view view(text);
@@ -235,10 +235,10 @@ IniValue TypedValue(std::u16string text) {
             }
         }
         if (StartsWith(text, u"@@")) {
-            text.erase(0, 1);
+            return {IniValue::Kind::Text, text.substr(1)};
         }
     }
-    return {IniValue::Kind::Text, std::move(text)};
+    return {IniValue::Kind::Text, text};
 }
 
 void AppendHexEscape(std::string& out, char32_t c) {
@@ -263,7 +263,7 @@ IniValue ReadIniValue(std::string_view raw) {
     if (unescaped.isList) {
         return {};
     }
-    return TypedValue(std::move(unescaped.text));
+    return TypedValue(unescaped.text);
 }
 
 std::string IniQuotedValue(std::string_view utf8) {

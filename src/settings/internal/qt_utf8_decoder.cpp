@@ -1,5 +1,6 @@
 #include "settings/internal/qt_utf8_decoder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace youbi::settings_internal {
@@ -90,12 +91,14 @@ void Utf8PieceDecoder::Decode(std::string_view piece, std::u16string& out) {
     const unsigned char* const end = src + piece.size();
     if (pendingSize_ > 0) {
         unsigned char joined[4] = {};
-        std::size_t size = pendingSize_;
-        for (std::size_t i = 0; i < pendingSize_; ++i) {
+        // A waiting sequence is shorter than a whole one; the bound also tells the compiler.
+        const std::size_t waiting = std::min(pendingSize_, sizeof joined - 1);
+        std::size_t size = waiting;
+        for (std::size_t i = 0; i < waiting; ++i) {
             joined[i] = static_cast<unsigned char>(pending_[i]);
         }
-        while (size < 4 && src + (size - pendingSize_) < end) {
-            joined[size] = src[size - pendingSize_];
+        while (size < 4 && src + (size - waiting) < end) {
+            joined[size] = src[size - waiting];
             ++size;
         }
         const Decoded d = DecodeOne(joined, size);
@@ -106,7 +109,7 @@ void Utf8PieceDecoder::Decode(std::string_view piece, std::u16string& out) {
             pendingSize_ = size;
             return;
         }
-        const std::size_t held = pendingSize_;
+        const std::size_t held = waiting;
         pendingSize_ = 0;
         if (d.step == Step::Error) {
             // One mark for the whole waiting sequence, and the byte that broke it goes with
@@ -126,7 +129,8 @@ void Utf8PieceDecoder::Decode(std::string_view piece, std::u16string& out) {
         }
         const Decoded d = DecodeOne(src, static_cast<std::size_t>(end - src));
         if (d.step == Step::Unfinished) {
-            pendingSize_ = static_cast<std::size_t>(end - src);
+            // An unfinished sequence is shorter than a whole one (at most three bytes).
+            pendingSize_ = std::min(static_cast<std::size_t>(end - src), sizeof pending_ - 1);
             for (std::size_t i = 0; i < pendingSize_; ++i) {
                 pending_[i] = static_cast<char>(src[i]);
             }
