@@ -1,6 +1,7 @@
-# Writes, for the layer check (scripts/check_layers.py), every target defined under src/:
-# its folder, its sources, what it links and what of that its users see (PUBLIC). One
-# target a block, one "key value" a line; values are CMake lists.
+# Writes, for the layer check (scripts/check_layers.py), every target defined under src/ (or
+# under the folder given after the file, for the check of what a test links): its folder, its
+# sources, what it links and what of that its users see (PUBLIC). One target a block, one
+# "key value" a line; values are CMake lists.
 function(youbi_collect_targets dir out)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -12,12 +13,16 @@ function(youbi_collect_targets dir out)
 endfunction()
 
 function(youbi_write_parts file)
+    set(folder src)
+    if(ARGC GREATER 1)
+        set(folder ${ARGV1})
+    endif()
     youbi_collect_targets(${PROJECT_SOURCE_DIR} targets)
     set(text "")
     foreach(target IN LISTS targets)
         get_target_property(dir ${target} SOURCE_DIR)
         file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
-        if(NOT rel MATCHES "^src/")
+        if(NOT rel MATCHES "^${folder}/")
             continue()
         endif()
         get_target_property(type ${target} TYPE)

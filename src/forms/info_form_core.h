@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/shell/path_special_folders.h"
+#include "platform/shell/special_folder.h"
 
 namespace youbi {
 

@@ -13,6 +13,7 @@ sys.path.insert(0, SCRIPTS)
 
 import check_layers  # noqa: E402
 import check_suffixes  # noqa: E402
+import check_toolkit_free  # noqa: E402
 
 LAYERS = """\
 text:
@@ -198,6 +199,95 @@ class SuffixCheck(unittest.TestCase):
 
     def test_every_suffix_named_passes_and_unconditional_sources_are_no_suffix(self):
         self.assertEqual(self.faults("`_glibc` and `_none`"), [])
+
+
+class ToolkitCheck(unittest.TestCase):
+    # The windows' core links the shell's rules; the shell's adapters link Qt PRIVATE, which a
+    # static library still hands on to every link line below it.
+    SOUND = {
+        "youbi_parts.txt": """\
+target youbi_platform_shell_rules
+dir src/platform/shell
+sources shell_texts.cpp
+links youbi_text
+interface $<LINK_ONLY:youbi_text>
+
+target youbi_platform_shell
+dir src/platform/shell
+sources shell_xdg.cpp
+links Qt6::Gui;youbi_platform_shell_rules
+interface $<LINK_ONLY:Qt6::Gui>;youbi_platform_shell_rules
+
+target youbi_forms
+dir src/forms
+sources year_cells.cpp
+links youbi_platform_shell_rules
+interface youbi_platform_shell_rules
+""",
+        "youbi_test_links.txt": """\
+target year_cells_test
+dir tests/forms
+sources year_cells_test.cpp
+links youbi_forms;GTest::gtest_main
+interface
+""",
+    }
+
+    def check(self, replace=None, names=("src/forms", "tests/forms")):
+        with tempfile.TemporaryDirectory() as base:
+            files = {f"build/{k}": v for k, v in self.SOUND.items()}
+            for name, (old, new) in (replace or {}).items():
+                files[f"build/{name}"] = files[f"build/{name}"].replace(old, new)
+            make_tree(base, files)
+            return check_toolkit_free.check(os.path.join(base, "build"), list(names))
+
+    def test_the_sound_core_passes(self):
+        self.assertEqual(self.check(), ([], []))
+
+    def test_each_way_to_qt_is_named_with_its_chain(self):
+        cases = [
+            (
+                "the core linking the adapters, whose Qt link is PRIVATE",
+                {"youbi_parts.txt": ("links youbi_platform_shell_rules\ninterface",
+                                     "links youbi_platform_shell\ninterface")},
+                "youbi_forms -> youbi_platform_shell -> Qt6::Gui",
+            ),
+            (
+                "a test linking a Qt library by its file",
+                {"youbi_test_links.txt": ("GTest::gtest_main",
+                                          "/usr/lib/x86_64-linux-gnu/libQt6Core.so.6")},
+                "year_cells_test -> /usr/lib/x86_64-linux-gnu/libQt6Core.so.6",
+            ),
+            (
+                "a part below the core linking Qt PRIVATE",
+                {"youbi_parts.txt": ("links youbi_text\n",
+                                     "links youbi_text;$<LINK_ONLY:Qt6::DBus>\n")},
+                "youbi_forms -> youbi_platform_shell_rules -> $<LINK_ONLY:Qt6::DBus>",
+            ),
+        ]
+        for why, replace, chain in cases:
+            with self.subTest(why):
+                faults, unknown = self.check(replace)
+                self.assertEqual(unknown, [])
+                self.assertTrue(faults, why)
+                self.assertTrue(any(chain in f for f in faults), faults)
+
+    def test_a_name_that_is_no_target_fails_rather_than_checks_nothing(self):
+        faults, unknown = self.check(names=("src/forms", "tests/gone", "youbi_renamed"))
+        self.assertEqual((faults, unknown), ([], ["tests/gone", "youbi_renamed"]))
+
+    def test_the_script_fails_on_a_link_to_qt(self):
+        with tempfile.TemporaryDirectory() as base:
+            files = {f"build/{k}": v for k, v in self.SOUND.items()}
+            files["build/youbi_test_links.txt"] = files["build/youbi_test_links.txt"].replace(
+                "GTest::gtest_main", "Qt6::Test")
+            make_tree(base, files)
+            run = subprocess.run(
+                [sys.executable, os.path.join(SCRIPTS, "check_toolkit_free.py"),
+                 os.path.join(base, "build"), "src/forms", "tests/forms"],
+                capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("year_cells_test: links Qt6::Test", run.stdout)
 
 
 class FormatCheck(unittest.TestCase):

@@ -1,15 +1,11 @@
-// The folders that a shortcut can go into, asked for by the shell's folder identifiers.
+// Where the desktop keeps the folders that a shortcut can go into.
 #pragma once
 
 #include <string>
 
-namespace youbi {
+#include "platform/shell/special_folder.h"
 
-enum class SpecialFolder : int {
-    Desktop = 0,  // CSIDL_DESKTOP
-    Startup = 7,  // CSIDL_STARTUP
-    SendTo = 9,   // CSIDL_SENDTO
-};
+namespace youbi {
 
 // The folder's path with a trailing delimiter, or empty when the desktop has no such folder
 // (Linux has no SendTo). Empty rather than a lone delimiter: that would put a shortcut at the
