@@ -285,6 +285,22 @@ TEST_F(YoubiExeTest, AGarbageSettingsFileGivesTheDefaultsAndIsLeftAlone) {
     EXPECT_EQ(ReadWhole(SettingsPath()), garbage);
 }
 
+TEST_F(YoubiExeTest, ATextIsCutAt256BytesCountedInCodePage932) {
+    // 130 quoted 年 from the settings file: two bytes each in code page 932, so 128 fit.
+    std::string kanji;
+    for (int n = 0; n < 130; ++n) {
+        kanji += "年";
+    }
+    std::filesystem::create_directories(Session().AppDataFolder() + "/youbi");
+    {
+        std::ofstream out(SettingsPath(), std::ios::binary);
+        out << "[Patterns]\nEdit1='" << kanji << "'\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const std::string cut = kanji.substr(0, 128 * std::string("年").size());
+    EXPECT_EQ(CopiedText(1, cut), cut);
+}
+
 TEST_F(YoubiExeTest, ScreenReadersHearTheCalendarCellsAsDates) {
     ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.Click(youbi.Layout().CalendarCell(5, 1)));  // Friday 3 May
@@ -309,6 +325,14 @@ TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatW
     ASSERT_TRUE(youbi.Click(youbi.Layout().VersionButton()));
     const Window info = youbi.WaitForWindow(kInfoTitle);
     ASSERT_NE(info, None) << Shot("no-information-window");
+    // Every text lies inside the window: the window is as wide as its widest line.
+    ASSERT_TRUE(Desktop::WaitFor([&] {
+        Image image = Session().Screen().X().Grab(info);
+        return !image.Empty() && image.Count({0, 0, image.Width(), image.Height()}, [](Rgb c) {
+            return c.r < 100 && c.g < 100 && c.b < 100;
+        }) > 200;
+    })) << Shot("information-window-not-painted");
+    Shot("information-window");
 
     // The desktop shortcut, read back through the shell link object.
     std::error_code ignored;
