@@ -325,14 +325,23 @@ TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatW
     ASSERT_TRUE(youbi.Click(youbi.Layout().VersionButton()));
     const Window info = youbi.WaitForWindow(kInfoTitle);
     ASSERT_NE(info, None) << Shot("no-information-window");
-    // Every text lies inside the window: the window is as wide as its widest line.
+    // Every text lies inside the window: the panel's border of 10 pixels stays free on the
+    // right of the widest line.
+    const auto dark = [](Rgb c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+    Image image;
     ASSERT_TRUE(Desktop::WaitFor([&] {
-        Image image = Session().Screen().X().Grab(info);
-        return !image.Empty() && image.Count({0, 0, image.Width(), image.Height()}, [](Rgb c) {
-            return c.r < 100 && c.g < 100 && c.b < 100;
-        }) > 200;
+        image = Session().Screen().X().Grab(info);
+        return !image.Empty() && image.Count({0, 0, image.Width(), image.Height()}, dark) > 200;
     })) << Shot("information-window-not-painted");
-    Shot("information-window");
+    int rightmost = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (dark(image.At(x, y))) {
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    EXPECT_LT(rightmost, image.Width() - 8) << Shot("information-text-cut");
 
     // The desktop shortcut, read back through the shell link object.
     std::error_code ignored;
