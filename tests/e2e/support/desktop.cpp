@@ -37,7 +37,11 @@ Environment Desktop::ProgramEnvironment() const {
 bool Desktop::Xdotool(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const CommandResult result = RunCommand(argv, ProgramEnvironment());
+    // xdotool reads the text it types as multibyte text of its locale: a UTF-8 one, whatever
+    // the test's own (a fresh root shell has none).
+    Environment environment = ProgramEnvironment();
+    environment.set.push_back("LC_ALL=C.UTF-8");
+    const CommandResult result = RunCommand(argv, environment);
     if (!result.started || result.timedOut || result.exitCode != 0) {
         error_ = "xdotool failed: " + result.errors;
         return false;
