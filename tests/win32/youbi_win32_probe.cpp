@@ -5,6 +5,7 @@
 //   youbi_win32_probe clipboard-set TEXT
 //   youbi_win32_probe grid-names WINDOW-TITLE GRID-NAME
 //   youbi_win32_probe read-link PATH
+//   youbi_win32_probe window-texts WINDOW-TITLE
 #include <windows.h>
 
 #include <objbase.h>
@@ -150,6 +151,26 @@ int GridNames(const std::wstring& title, const std::wstring& gridName) {
     return 0;
 }
 
+BOOL CALLBACK PrintChildText(HWND window, LPARAM) {
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    if (IsWindowVisible(window) && text[0] != L'\0') {
+        Print(Utf8(text));
+    }
+    return TRUE;
+}
+
+// The texts of a window's visible children, one a line, in their order.
+int WindowTexts(const std::wstring& title) {
+    const HWND window = FindWindowW(nullptr, title.c_str());
+    if (window == nullptr) {
+        Print("error: no window " + Utf8(title));
+        return 2;
+    }
+    EnumChildWindows(window, PrintChildText, 0);
+    return 0;
+}
+
 int ReadLink(const std::wstring& path) {
     IShellLinkW* link = nullptr;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -191,10 +212,12 @@ int wmain(int argc, wchar_t** argv) {
         code = GridNames(arguments[1], arguments[2]);
     } else if (arguments.size() == 2 && arguments[0] == L"read-link") {
         code = ReadLink(arguments[1]);
+    } else if (arguments.size() == 2 && arguments[0] == L"window-texts") {
+        code = WindowTexts(arguments[1]);
     } else {
         Print(
             "usage: youbi_win32_probe clipboard-get | clipboard-set TEXT | grid-names TITLE "
-            "GRID | read-link PATH");
+            "GRID | read-link PATH | window-texts TITLE");
     }
     CoUninitialize();
     return code;

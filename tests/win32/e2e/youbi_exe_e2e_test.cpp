@@ -343,6 +343,27 @@ TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatW
     }
     EXPECT_LT(rightmost, image.Width() - 8) << Shot("information-text-cut");
 
+    // The texts, as the labels hold them.
+    const auto texts = Session().Probe({"window-texts", kInfoTitle});
+    const auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const auto startsWith = [&](const std::string& start) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has("youbi.exe"));
+    EXPECT_TRUE(has("Ver.0.6.9.1"));
+    EXPECT_TRUE(has("Copyright (C) youbi developers"));
+    EXPECT_TRUE(has("Create Shortcut into \"Desktop\""));
+    EXPECT_TRUE(has("Open Folder This Program in"));
+    EXPECT_TRUE(has("https://youbi.example.org/"));
+    EXPECT_TRUE(has("youbi@example.org"));
+    // The system's description without its first "Microsoft ", and the memory line.
+    EXPECT_TRUE(startsWith("Windows ")) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(startsWith("Microsoft "));
+    EXPECT_TRUE(startsWith("free physical memory:"));
+
     // The desktop shortcut, read back through the shell link object.
     std::error_code ignored;
     std::filesystem::remove(Session().DesktopFolder() + "/youbi.lnk", ignored);
