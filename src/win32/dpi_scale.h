@@ -13,10 +13,19 @@ struct DpiScale {
 
     // A layout coordinate in device pixels, rounded to the nearest.
     int operator()(int layout) const { return MulDiv(layout, dpi, kLayoutDpi); }
-    // A device coordinate back in layout pixels, rounded down, for hit tests.
+    // A device coordinate back in layout pixels, for hit tests: the layout pixel whose scaled
+    // span [scale(L), scale(L + 1)) holds it. A first guess by division, then the rounding of
+    // the scaled edges decides.
     int ToLayout(int device) const {
-        const int scaled = device * kLayoutDpi;
-        return scaled >= 0 ? scaled / dpi : -((-scaled + dpi - 1) / dpi);
+        const long long scaled = static_cast<long long>(device) * kLayoutDpi;
+        int layout = static_cast<int>(scaled >= 0 ? scaled / dpi : -((-scaled + dpi - 1) / dpi));
+        while ((*this)(layout + 1) <= device) {
+            ++layout;
+        }
+        while ((*this)(layout) > device) {
+            --layout;
+        }
+        return layout;
     }
     RECT Rect(int left, int top, int width, int height) const {
         return RECT{(*this)(left), (*this)(top), (*this)(left + width), (*this)(top + height)};
