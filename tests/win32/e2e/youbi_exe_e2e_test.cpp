@@ -319,6 +319,22 @@ TEST_F(YoubiExeTest, ScreenReadersHearTheCalendarCellsAsDates) {
     EXPECT_TRUE(has("selection: 13"));
 }
 
+TEST_F(YoubiExeTest, TabWalksTheConfigPageInItsOrderAndEnterPressesVersion) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.ShowPage(2));
+    ASSERT_TRUE(youbi.Click(youbi.Layout().Edit(1)));
+    // Edit2, Edit3, Edit4, ChkShowHint, ChkShowAAA, ChkShowHoliday, then BitBtn1 ("Version").
+    for (int step = 0; step < 7; ++step) {
+        ASSERT_TRUE(youbi.Key("Tab"));
+    }
+    ASSERT_TRUE(youbi.Key("Return"));
+    const Window info = youbi.WaitForWindow(kInfoTitle);
+    EXPECT_NE(info, None) << Shot("enter-did-not-press-version");
+    if (info != None) {
+        youbi.Key("Escape", info);
+    }
+}
+
 TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatWineRefuses) {
     ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.ShowPage(2));
