@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "calendar/internal/built_in_holiday_rows.h"
 #include "calendar/japanese_holidays.h"
 #include "text/shift_jis_text.h"
 #include "text/utf8.h"
@@ -197,11 +198,19 @@ std::optional<HolidayList> ReadHolidayListBytes(std::string_view bytes, HolidayL
 }
 
 std::shared_ptr<const HolidayList> SharedBuiltInHolidayList() {
+    // The shipped list is compiled in as a table, checked by the tests against what
+    // ReadHolidayList makes of the file: only the rest days are left to name.
     static const std::shared_ptr<const HolidayList> list = [] {
-        HolidayListProblem problem;
-        // The shipped list is UTF-8 and checked by the tests; reading it cannot fail.
-        return std::make_shared<const HolidayList>(
-            ReadHolidayListBytes(BuiltInHolidayListText(), problem, true).value_or(HolidayList{}));
+        const std::span<const BuiltInHolidayRow> rows = BuiltInHolidayRows();
+        auto built = std::make_shared<HolidayList>();
+        built->days.reserve(rows.size());
+        for (const BuiltInHolidayRow& row : rows) {
+            built->days.push_back({{row.year, row.month, row.day}, std::string(row.name)});
+        }
+        built->firstYear = built->days.front().date.year;
+        built->lastYear = built->days.back().date.year;
+        NameRestDays(*built);
+        return std::shared_ptr<const HolidayList>(std::move(built));
     }();
     return list;
 }

@@ -50,7 +50,4 @@ std::optional<HolidayList> ReadHolidayList(std::string_view bytes, HolidayListPr
 const HolidayList& BuiltInHolidayList();
 std::shared_ptr<const HolidayList> SharedBuiltInHolidayList();
 
-// The file text of the built-in list, as shipped.
-std::string_view BuiltInHolidayListText();
-
 }  // namespace youbi

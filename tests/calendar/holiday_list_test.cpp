@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/holiday_list.h"
 #include "calendar/japanese_holidays.h"
 
 namespace youbi {
+
+// The shipped file's bytes, built into this test (cmake/EmbedText.cmake).
+std::string_view BuiltInHolidayListText();
+
 namespace {
 
 std::string Text(CivilDate date) {
@@ -26,6 +32,25 @@ TEST(HolidayList, TheBuiltInListCoversItsYears) {
     EXPECT_EQ(Text(list.days.front().date), "1955-01-01");
     EXPECT_EQ(list.days.front().name, "元日");
     EXPECT_EQ(Text(list.days.back().date), "2027-11-23");
+}
+
+// The program carries the list as a table generated from the file at build time; it must hold
+// every day and name that the reader finds in the file itself, in the same order.
+TEST(HolidayList, TheBuiltInTableIsWhatTheFileReads) {
+    HolidayListProblem problem;
+    const std::optional<HolidayList> read = ReadHolidayList(BuiltInHolidayListText(), problem);
+    ASSERT_TRUE(read) << problem.line << ": " << problem.reason;
+    const HolidayList& built = BuiltInHolidayList();
+    EXPECT_EQ(built.firstYear, read->firstYear);
+    EXPECT_EQ(built.lastYear, read->lastYear);
+    const auto lines = [](const HolidayList& list) {
+        std::vector<std::string> days;
+        for (const ListedDay& day : list.days) {
+            days.push_back(Text(day.date) + " " + day.name);
+        }
+        return days;
+    };
+    EXPECT_EQ(lines(built), lines(*read));
 }
 
 // The list is the truth for its years; the law must give exactly its days and, after the
