@@ -14,6 +14,7 @@
 #include "win32/date_entry.h"
 #include "win32/grid_accessible.h"
 #include "win32/info_window.h"
+#include "win32/pick_window.h"
 #include "win32/tooltips.h"
 
 namespace youbi::win32 {
@@ -152,6 +153,19 @@ MainWindow::MainWindow(std::shared_ptr<FormValueStore> store) {
     core_ = std::make_unique<TMainFormCore>(*this, nullptr, std::move(store));
     ApplyDpi(scale_.dpi);
     core_->FormCreate();
+}
+
+const wchar_t* MainWindow::ClassName() {
+    return kWindowClass;
+}
+
+void MainWindow::Pick() {
+    core_->SetPickMode(true);
+    if (!IsWindowVisible(window_)) {
+        return;  // Run shows it
+    }
+    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_);
 }
 
 MainWindow::~MainWindow() {
@@ -521,6 +535,10 @@ LRESULT MainWindow::Notify(const NMHDR& header) {
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PickMessage()) {
+        Pick();
+        return kPickTaken;
+    }
     switch (message) {
         case WM_COMMAND:
             if (Command(wParam, lParam)) {
@@ -671,6 +689,12 @@ void MainWindow::StopTimer(FormTimer timer) {
     if (timer == FormTimer::SettingsWrite) {
         KillTimer(window_, kSettingsTimer);
     }
+}
+
+void MainWindow::CloseWindow() {
+    // Posted: the copy's click is still being handled by the control that is to go. The
+    // clipboard keeps the text after the program ends.
+    PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 }  // namespace youbi::win32

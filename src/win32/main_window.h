@@ -31,6 +31,11 @@ class MainWindow final : public MainFormView {
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // The window class, by which `youbi.exe --pick` knows the window it finds.
+    static const wchar_t* ClassName();
+    // `youbi.exe --pick`: from now on the window closes once a text is copied; a shown
+    // window is restored and comes to the front.
+    void Pick();
     // Shows the window centred on the desktop and runs the message loop; the exit code.
     int Run(int showCommand);
 
@@ -50,6 +55,7 @@ class MainWindow final : public MainFormView {
     void OpenInfoWindow() override;
     void StartTimer(FormTimer timer, int milliseconds) override;
     void StopTimer(FormTimer timer) override;
+    void CloseWindow() override;
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

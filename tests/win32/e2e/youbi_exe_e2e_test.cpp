@@ -58,10 +58,11 @@ class YoubiExeTest : public WineTest {
     }
     std::string SettingsPath() const { return Session().AppDataFolder() + "/youbi/youbi.conf"; }
 
-    void StartYoubi(int dotsPerInch = 96) {
+    void StartYoubi(int dotsPerInch = 96, std::vector<std::string> arguments = {}) {
         WineStart start;
         start.clock = kClock;
         start.dotsPerInch = dotsPerInch;
+        start.arguments = std::move(arguments);
         // A parameterised test's name holds a "/", which a log file's name cannot.
         std::string logName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(logName.begin(), logName.end(), '/', '-');
@@ -133,6 +134,54 @@ TEST_F(YoubiExeTest, ClickedDayAndTextGoToTheClipboard) {
     ASSERT_TRUE(youbi.Click(layout.Label(4)));
     EXPECT_EQ(Session().WindowsClipboardOnceItIs("令和06年5月15日(水曜日)"),
               "令和06年5月15日(水曜日)");
+}
+
+TEST_F(YoubiExeTest, PickWithoutARunningWindowOpensOneThatClosesAfterACopy) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi(96, {"--pick"}));
+    ASSERT_TRUE(youbi.Click(youbi.Layout().Label(1)));
+    EXPECT_EQ(Session().WindowsClipboardOnceItIs("2024/04/28(Sun)"), "2024/04/28(Sun)");
+    EXPECT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0)
+        << Shot("pick-window-stays");
+    // The text outlives the program that copied it.
+    EXPECT_EQ(Session().WindowsClipboard(), "2024/04/28(Sun)");
+}
+
+TEST_F(YoubiExeTest, PickHandsTheRequestToTheRunningWindowWhichClosesAfterACopy) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const Win32Layout& layout = youbi.Layout();
+    // Without --pick a copy leaves the window open.
+    ASSERT_TRUE(youbi.Click(layout.Label(1)));
+    ASSERT_EQ(Session().WindowsClipboardOnceItIs("2024/04/28(Sun)"), "2024/04/28(Sun)");
+    // A second, ordinary start may still open a second window; it takes no picks.
+    {
+        ChildProcess second;
+        ASSERT_TRUE(second.Start({WineProgram(), YoubiExePath()}, Session().WineEnvironment(),
+                                 Session().Screen().ArtifactFolder() + "/pick-second.log"));
+        EXPECT_TRUE(Desktop::WaitFor([] {
+            return Session().Screen().X().WindowsNamed(kMainTitle).size() == 2;
+        })) << Shot("no-second-window");
+        second.Stop();
+        ASSERT_TRUE(Desktop::WaitFor(
+            [] { return Session().Screen().X().WindowsNamed(kMainTitle).size() == 1; }));
+    }
+    EXPECT_TRUE(youbi.Program().Running());
+
+    const CommandResult picked =
+        Session().RunWine({YoubiExePath(), "--pick"}, std::chrono::seconds(30));
+    ASSERT_TRUE(picked.started && !picked.timedOut);
+    EXPECT_EQ(picked.exitCode, 0) << picked.output;
+    const auto windows = Session().Screen().X().WindowsNamed(kMainTitle);
+    EXPECT_EQ(windows, std::vector<Window>{youbi.MainWindow()}) << Shot("pick-second-window");
+    ASSERT_TRUE(youbi.Program().Running());
+
+    // The running window is now in pick mode: its copy ends it.
+    ASSERT_TRUE(youbi.Click(layout.CalendarCell(3, 3)));  // Wednesday 15 May
+    ASSERT_TRUE(WaitForSkyBlue(layout.CalendarCell(3, 3))) << Shot("pick-day-not-selected");
+    ASSERT_TRUE(youbi.Program().Running()) << "a day's click is no copy";
+    ASSERT_TRUE(youbi.Click(layout.Label(1)));
+    EXPECT_EQ(Session().WindowsClipboardOnceItIs("2024/05/15(Wed)"), "2024/05/15(Wed)");
+    EXPECT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0)
+        << Shot("picked-window-stays");
 }
 
 TEST_F(YoubiExeTest, AltF4EndsTheProgramWithExitCodeZero) {

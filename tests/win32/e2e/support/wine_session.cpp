@@ -294,7 +294,9 @@ Window WineSession::StartOnce(ChildProcess& program, const WineStart& start,
     }
     const std::string exe = start.program.empty() ? YoubiExePath() : start.program;
     const std::string title = start.title.empty() ? kMainTitle : start.title;
-    if (!program.Start({WineProgram(), exe}, environment, logPath)) {
+    std::vector<std::string> argv = {WineProgram(), exe};
+    argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
+    if (!program.Start(argv, environment, logPath)) {
         error = "cannot start " + exe + ": " + program.Error();
         return None;
     }

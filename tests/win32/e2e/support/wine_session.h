@@ -27,6 +27,8 @@ struct WineStart {
     // Another Windows program with a window of this title instead of youbi.exe (benchmarks).
     std::string program;
     std::string title;
+    // The program's arguments.
+    std::vector<std::string> arguments;
 };
 
 class WineSession {
