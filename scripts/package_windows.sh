@@ -4,7 +4,8 @@
 #   youbi-<version>-setup.exe   the installer (NSIS): per user, no administrator rights
 #   youbi-<version>-win64.zip   the portable form: the same files in one folder
 # Both hold the programs the build has (youbi-format.exe always, youbi.exe when the window is
-# built), the manual pages as text, a README, LICENSE and THIRD-PARTY-NOTICES.
+# built), the manual pages as text, the holiday list with its terms, a README, LICENSE and
+# THIRD-PARTY-NOTICES.
 #   scripts/package_windows.sh [BUILD_DIR]      (default build-windows/)
 set -euo pipefail
 
@@ -23,7 +24,7 @@ out="$build/package"
 stage="$out/stage"
 name="youbi-$version"
 rm -rf "$out"
-mkdir -p "$stage/manual"
+mkdir -p "$stage/manual" "$stage/data"
 
 # What an installation of the build holds: the programs, LICENSE, THIRD-PARTY-NOTICES.
 # Stripped: the debugging information would make each program ten times its size.
@@ -47,6 +48,11 @@ cp "$build/data/windows-icon/youbi.ico" "$stage/"
 crlf() { sed 's/\r*$/\r/'; }
 for file in LICENSE THIRD-PARTY-NOTICES; do
     crlf <"$out/install/bin/$file" >"$stage/$file"
+done
+# The government's holiday list the programs carry built in, with its source and terms, as
+# the Linux package installs it: for the user to read, and to compare a newer edition with.
+for file in "$out"/install/share/youbi/syukujitsu-*.csv "$out"/install/share/youbi/syukujitsu-*.md; do
+    crlf <"$file" >"$stage/data/$(basename "$file")"
 done
 sed "s/@VERSION@/$version/g" "$root/data/windows/README.txt" | crlf >"$stage/README.txt"
 # The manual pages as plain text, formatted the way a UTF-8 terminal shows them.

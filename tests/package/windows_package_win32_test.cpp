@@ -156,10 +156,16 @@ std::optional<Link> ReadLink(const std::string& path) {
 
 // The files of the installation; youbi.exe is there when the build has the window.
 std::vector<std::string> ProgramFiles() {
-    std::vector<std::string> files = {"youbi-format.exe",    "youbi.ico",
-                                      "README.txt",          "LICENSE",
-                                      "THIRD-PARTY-NOTICES", "manual\\youbi-format.txt",
-                                      "manual\\youbi.txt",   "manual\\youbi.ja.txt"};
+    std::vector<std::string> files = {"youbi-format.exe",
+                                      "youbi.ico",
+                                      "README.txt",
+                                      "LICENSE",
+                                      "THIRD-PARTY-NOTICES",
+                                      "manual\\youbi-format.txt",
+                                      "manual\\youbi.txt",
+                                      "manual\\youbi.ja.txt",
+                                      "data\\syukujitsu-1955-2027.csv",
+                                      "data\\syukujitsu-1955-2027.md"};
     if (YOUBI_HAS_WINDOW) {
         files.push_back("youbi.exe");
     }
@@ -339,7 +345,8 @@ TEST(WindowsZip, HoldsTheProgramsTheirManualAndTheirLicencesInOneFolder) {
     if (!Exists(zip)) {
         GTEST_SKIP() << zip << " is not built; scripts/package_windows.sh builds it";
     }
-    std::set<std::string> expected = {"youbi-" + kVersion + "/", "youbi-" + kVersion + "/manual/"};
+    std::set<std::string> expected = {"youbi-" + kVersion + "/", "youbi-" + kVersion + "/manual/",
+                                      "youbi-" + kVersion + "/data/"};
     for (std::string file : ProgramFiles()) {
         for (char& c : file) {
             c = c == '\\' ? '/' : c;
