@@ -256,11 +256,13 @@ TEST_F(WindowsInstaller, InstallsForTheUserAndUninstallsAllButTheSettings) {
         ASSERT_TRUE(link.has_value()) << "no Start menu entry " << kTitle;
         EXPECT_EQ(link->target, folder_ + "\\youbi.exe");
         EXPECT_EQ(link->arguments, "");
-    }
-    // Made only when the window can pick a date.
-    if (const auto pick = ReadLink(startMenu_ + "\\" + kPickTitle + ".lnk")) {
+        // The entry a hotkey is bound to: the window takes --pick.
+        const auto pick = ReadLink(startMenu_ + "\\" + kPickTitle + ".lnk");
+        ASSERT_TRUE(pick.has_value()) << "no Start menu entry " << kPickTitle;
         EXPECT_EQ(pick->target, folder_ + "\\youbi.exe");
         EXPECT_EQ(pick->arguments, "--pick");
+    } else {
+        EXPECT_FALSE(Exists(startMenu_ + "\\" + kPickTitle + ".lnk"));
     }
     EXPECT_FALSE(Exists(desktop_ + "\\" + kTitle + ".lnk")) << "the desktop shortcut is asked for";
 

@@ -6,6 +6,8 @@
 //   youbi_win32_probe grid-names WINDOW-TITLE GRID-NAME
 //   youbi_win32_probe read-link PATH
 //   youbi_win32_probe window-texts WINDOW-TITLE
+//   youbi_win32_probe minimise WINDOW-TITLE
+//   youbi_win32_probe window-state WINDOW-TITLE
 #include <windows.h>
 
 #include <objbase.h>
@@ -171,6 +173,30 @@ int WindowTexts(const std::wstring& title) {
     return 0;
 }
 
+// Minimises the window as its title bar's button does.
+int Minimise(const std::wstring& title) {
+    const HWND window = FindWindowW(nullptr, title.c_str());
+    if (window == nullptr) {
+        Print("error: no window " + Utf8(title));
+        return 2;
+    }
+    ShowWindow(window, SW_MINIMIZE);
+    Print("minimised");
+    return 0;
+}
+
+// Whether the window is minimised, and whether it is the foreground window.
+int WindowState(const std::wstring& title) {
+    const HWND window = FindWindowW(nullptr, title.c_str());
+    if (window == nullptr) {
+        Print("error: no window " + Utf8(title));
+        return 2;
+    }
+    Print(std::string("iconic: ") + (IsIconic(window) ? "yes" : "no"));
+    Print(std::string("foreground: ") + (GetForegroundWindow() == window ? "yes" : "no"));
+    return 0;
+}
+
 int ReadLink(const std::wstring& path) {
     IShellLinkW* link = nullptr;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -214,10 +240,14 @@ int wmain(int argc, wchar_t** argv) {
         code = ReadLink(arguments[1]);
     } else if (arguments.size() == 2 && arguments[0] == L"window-texts") {
         code = WindowTexts(arguments[1]);
+    } else if (arguments.size() == 2 && arguments[0] == L"minimise") {
+        code = Minimise(arguments[1]);
+    } else if (arguments.size() == 2 && arguments[0] == L"window-state") {
+        code = WindowState(arguments[1]);
     } else {
         Print(
             "usage: youbi_win32_probe clipboard-get | clipboard-set TEXT | grid-names TITLE "
-            "GRID | read-link PATH | window-texts TITLE");
+            "GRID | read-link PATH | window-texts TITLE | minimise TITLE | window-state TITLE");
     }
     CoUninitialize();
     return code;

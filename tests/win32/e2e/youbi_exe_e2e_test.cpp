@@ -184,6 +184,26 @@ TEST_F(YoubiExeTest, PickHandsTheRequestToTheRunningWindowWhichClosesAfterACopy)
         << Shot("picked-window-stays");
 }
 
+TEST_F(YoubiExeTest, PickRestoresAMinimisedWindowToTheFront) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    const auto state = [] { return Session().Probe({"window-state", kMainTitle}); };
+    ASSERT_FALSE(Session().Probe({"minimise", kMainTitle}).empty());
+    ASSERT_TRUE(Desktop::WaitFor([&] {
+        const auto lines = state();
+        return !lines.empty() && lines[0] == "iconic: yes";
+    })) << Shot("pick-not-minimised");
+
+    const CommandResult picked =
+        Session().RunWine({YoubiExePath(), "--pick"}, std::chrono::seconds(30));
+    ASSERT_TRUE(picked.started && !picked.timedOut);
+    EXPECT_EQ(picked.exitCode, 0);
+    EXPECT_EQ(state(), (std::vector<std::string>{"iconic: no", "foreground: yes"}))
+        << Shot("pick-not-restored");
+    ASSERT_TRUE(youbi.Click(youbi.Layout().Label(2)));
+    EXPECT_EQ(WineSession::WaitForExit(youbi.Program(), std::chrono::seconds(20)), 0)
+        << Shot("restored-window-stays");
+}
+
 TEST_F(YoubiExeTest, AltF4EndsTheProgramWithExitCodeZero) {
     ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.Key("alt+F4"));
