@@ -71,12 +71,8 @@ awk 'NF { line = line (line == "" ? "" : " ") $0; next }
 defines=(-DVERSION="$version" -DSTAGE="$stage" -DICON="$stage/youbi.ico"
     -DLICENCE_PAGE="$out/licence-page.txt" -DOUTFILE="$out/$name-setup.exe")
 if [[ -f "$stage/youbi.exe" ]]; then
-    defines+=(-DWINDOW)
-    # The Start menu entry for picking a date is made only when the window knows the option
-    # (its name among the program's texts, in UTF-16 or in UTF-8).
-    if { strings -e l "$stage/youbi.exe"; strings -a "$stage/youbi.exe"; } | grep -qx -- '--pick'; then
-        defines+=(-DPICK)
-    fi
+    # The window takes --pick: the Start menu also gets the entry for picking a date.
+    defines+=(-DWINDOW -DPICK)
 fi
 echo "package_windows: makensis $name-setup.exe"
 if ! makensis -V2 -INPUTCHARSET UTF8 "${defines[@]}" "$root/data/windows/installer.nsi" \

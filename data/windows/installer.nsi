@@ -6,7 +6,7 @@
 ;
 ; Defined by the script (makensis -D...): VERSION, STAGE (the folder with the files to
 ; install), ICON, LICENCE_PAGE (LICENSE with a paragraph a line), OUTFILE, and WINDOW when
-; youbi.exe is there, PICK when it takes --pick.
+; youbi.exe is there, PICK for its Start menu entry youbi.exe --pick.
 ; For a silent installation (/S), /DESKTOP adds the desktop shortcut.
 
 Unicode true
