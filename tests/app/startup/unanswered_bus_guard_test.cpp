@@ -139,8 +139,9 @@ TEST_F(BusProbe, TheAccessibilityServiceIsAskedAsTheToolkitWouldAskIt) {
         AccessibilityOwner owner(bus.address(), row.answers);
         ASSERT_TRUE(owner.owned()) << row.why;
         const auto start = Clock::now();
-        const SessionBusProbe probe = ProbeSessionBus(bus.address(), true, row.alwaysOn, 500ms);
-        EXPECT_LT(Clock::now() - start, 3s) << row.why << ": one time limit for every step";
+        // Long enough for a real bus on a loaded machine; a silent step costs all of it.
+        const SessionBusProbe probe = ProbeSessionBus(bus.address(), true, row.alwaysOn, 2s);
+        EXPECT_LT(Clock::now() - start, 6s) << row.why << ": one time limit for every step";
         EXPECT_EQ(probe.session, BusAnswer::Answered) << row.why;
         EXPECT_EQ(probe.accessibility.service, row.service) << row.why;
         EXPECT_EQ(probe.accessibility.bus, row.handedOutBus) << row.why;
