@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "settings/setting_table.h"
+#include "settings/setting_values.h"
 
 namespace youbi {
 
@@ -19,22 +21,14 @@ enum class FormCheck {
     ShowHolidays,     // ChkShowHoliday "祝日を赤で表示する"
 };
 
-// One bit per kept value, in this order.
-enum class FormValue : std::size_t {
-    Edit1,
-    Edit2,
-    Edit3,
-    Edit4,
-    Edit5,
-    ShowHint,
-    EnglishDayNames,
-    ShowHolidays,
-};
-inline constexpr std::size_t kFormValueCount = 8;
-using FormValueSet = std::bitset<kFormValueCount>;
+// One bit per kept value: the values are the settings of the table, in its order.
+// Mark and Has work on them as on the settings.
+using FormValue = Setting;
+inline constexpr std::size_t kFormValueCount = kSettingCount;
+using FormValueSet = SettingSet;
 
 inline FormValue PatternValue(std::size_t index) {
-    return static_cast<FormValue>(static_cast<std::size_t>(FormValue::Edit1) + index);
+    return PatternSetting(index);
 }
 
 inline FormValue CheckValue(FormCheck check) {
@@ -47,14 +41,6 @@ inline FormValue CheckValue(FormCheck check) {
             break;
     }
     return FormValue::ShowHolidays;
-}
-
-inline void Mark(FormValueSet& set, FormValue value) {
-    set.set(static_cast<std::size_t>(value));
-}
-
-inline bool Has(const FormValueSet& set, FormValue value) {
-    return set.test(static_cast<std::size_t>(value));
 }
 
 struct FormValues {

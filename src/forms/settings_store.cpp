@@ -5,14 +5,7 @@
 namespace youbi {
 namespace {
 
-static_assert(kFormValueCount == kSettingCount && kDateTextCount == kPatternCount,
-              "the form keeps exactly the settings of the table");
-static_assert(static_cast<std::size_t>(FormValue::ShowHint) ==
-                  static_cast<std::size_t>(Setting::ShowHint) &&
-              static_cast<std::size_t>(FormValue::EnglishDayNames) ==
-                  static_cast<std::size_t>(Setting::EnglishDayNames) &&
-              static_cast<std::size_t>(FormValue::ShowHolidays) ==
-                  static_cast<std::size_t>(Setting::ShowHolidays));
+static_assert(kDateTextCount == kPatternCount, "a date text for each pattern of the table");
 
 FormCheck CheckOf(Setting setting) {
     switch (setting) {
