@@ -14,5 +14,6 @@ inline constexpr int kIdChkShowHint = 130;
 inline constexpr int kIdChkShowAAA = 131;
 inline constexpr int kIdChkShowHoliday = 132;
 inline constexpr int kIdBitBtn1 = 133;
+inline constexpr int kIdLblEditOwnDays = 134;
 
 }  // namespace youbi::win32

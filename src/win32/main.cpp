@@ -56,7 +56,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     static_cast<void>(*static_cast<const volatile bool*>(&youbi::ComApartmentJoined));
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof(controls);
-    controls.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
+    controls.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS;
     InitCommonControlsEx(&controls);
     youbi::LoadDateLocale();
     // The patterns and check boxes are kept in %APPDATA%\youbi\youbi.conf, as on Linux.

@@ -3,6 +3,7 @@
 #include "win32/main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include "forms/colour_contrast.h"
@@ -41,6 +42,8 @@ constexpr wchar_t kMonthHint[] = L"左クリックで選択してページ切替
 constexpr wchar_t kCalendarHint[] =
     L"左クリックで選択/右クリックでページ切替\nCtrl+Vで日付を貼り付け/Ctrl+Gで日付を入力";
 constexpr wchar_t kLabelHint[] = L"クリックでクリップボードに文字列をコピー";
+constexpr wchar_t kEditOwnDaysHint[] =
+    L"会社の休業日などを holidays.txt に書くと、祝日と同じく赤で表示し、営業日の計算から除きます";
 
 constexpr COLORREF kSkyBlue = RGB(166, 202, 240);
 
@@ -305,6 +308,10 @@ void MainWindow::CreateControls() {
     Edits[4] =
         child(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, config, kIdEdit1 + 4);
     Place(Edits[4], 0, 96, 225, 21);
+    // Last in the tab order, between the patterns and the check boxes on the page.
+    LblEditOwnDays =
+        child(0, WC_LINK, L"<a>独自の休日を編集…</a>", WS_TABSTOP, config, kIdLblEditOwnDays);
+    Place(LblEditOwnDays, 8, 122, 209, 17);
     for (HWND edit : Edits) {
         SendMessageW(edit, EM_SETLIMITTEXT, kPatternEditMaxLength, 0);
     }
@@ -332,6 +339,7 @@ void MainWindow::CreateControls() {
     for (const auto& label : Labels) {
         tooltips_->AddControl(label->Handle(), kLabelHint);
     }
+    tooltips_->AddControl(LblEditOwnDays, kEditOwnDaysHint);
 }
 
 void MainWindow::WireGrid(StringGrid& grid, FormGrid which) {
@@ -382,7 +390,8 @@ void MainWindow::ApplyDpi(int dpi) {
     for (const auto& label : Labels) {
         label->SetFont(font_, dpi);
     }
-    for (HWND control : {PageControl1, ChkShowHint, ChkShowAAA, ChkShowHoliday, BitBtn1}) {
+    for (HWND control :
+         {PageControl1, ChkShowHint, ChkShowAAA, ChkShowHoliday, BitBtn1, LblEditOwnDays}) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
     for (HWND edit : Edits) {
@@ -531,6 +540,10 @@ LRESULT MainWindow::Notify(const NMHDR& header) {
         ShowPageWindows(index);
         core_->PageChosen(static_cast<FormPage>(index));
     }
+    if (header.hwndFrom == LblEditOwnDays &&
+        (header.code == NM_CLICK || header.code == NM_RETURN)) {
+        core_->EditOwnDaysClicked();
+    }
     return 0;
 }
 
@@ -677,6 +690,18 @@ void MainWindow::OpenDateEntry(const std::string& text) {
 
 void MainWindow::OpenInfoWindow() {
     ShowInfoWindow(window_);
+}
+
+void MainWindow::OpenTextFile(const std::filesystem::path& path) {
+    // The desktop's editor for text files opens it; the path goes as it is, never through
+    // a command line.
+    const std::wstring name = path.wstring();
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32) {
+        const std::u8string utf8 = path.u8string();
+        ShowMessage(std::string(utf8.begin(), utf8.end()) + " を開けません");
+    }
 }
 
 void MainWindow::StartTimer(FormTimer timer, int milliseconds) {

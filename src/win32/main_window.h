@@ -53,6 +53,7 @@ class MainWindow final : public MainFormView {
     std::string ClipboardText() override;
     void OpenDateEntry(const std::string& text) override;
     void OpenInfoWindow() override;
+    void OpenTextFile(const std::filesystem::path& path) override;
     void StartTimer(FormTimer timer, int milliseconds) override;
     void StopTimer(FormTimer timer) override;
     void CloseWindow() override;
@@ -92,6 +93,7 @@ class MainWindow final : public MainFormView {
     HWND ChkShowAAA = nullptr;
     HWND ChkShowHoliday = nullptr;
     HWND BitBtn1 = nullptr;
+    HWND LblEditOwnDays = nullptr;
     std::unique_ptr<Tooltips> tooltips_;
     std::unique_ptr<GridAccessible> yearSpeech_;
     std::unique_ptr<GridAccessible> monthSpeech_;

@@ -404,6 +404,23 @@ TEST_F(YoubiExeTest, TabWalksTheConfigPageInItsOrderAndEnterPressesVersion) {
     }
 }
 
+TEST_F(YoubiExeTest, TheOwnDaysLinkIsLastInTheTabOrderAndEnterWritesTheExampleFile) {
+    const std::string ownDays = Session().AppDataFolder() + "/youbi/holidays.txt";
+    ASSERT_FALSE(std::filesystem::exists(ownDays));
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.ShowPage(2));
+    ASSERT_TRUE(youbi.Click(youbi.Layout().Edit(1)));
+    // Edit2, Edit3, Edit4, the three check boxes, BitBtn1, Edit5, then 独自の休日を編集….
+    for (int step = 0; step < 9; ++step) {
+        ASSERT_TRUE(youbi.Key("Tab"));
+    }
+    ASSERT_TRUE(youbi.Key("Return"));
+    // The core writes the commented example before the editor opens it.
+    ASSERT_TRUE(Desktop::WaitFor([&] { return std::filesystem::exists(ownDays); }))
+        << Shot("the-link-wrote-no-file");
+    EXPECT_NE(ReadWhole(ownDays).find("# youbi: 独自の休日"), std::string::npos);
+}
+
 TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatWineRefuses) {
     ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.ShowPage(2));
