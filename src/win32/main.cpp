@@ -59,9 +59,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     controls.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_LINK_CLASS;
     InitCommonControlsEx(&controls);
     youbi::LoadDateLocale();
-    // The patterns and check boxes are kept in %APPDATA%\youbi\youbi.conf, as on Linux.
-    youbi::win32::MainWindow mainForm(std::make_shared<youbi::SettingsFileStore>(
-        std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath())));
+    // The patterns and check boxes are kept in %APPDATA%\youbi\youbi.conf and the holiday
+    // files beside it, as on Linux.
+    youbi::win32::MainWindow mainForm(
+        std::make_shared<youbi::SettingsFileStore>(
+            std::make_shared<youbi::SettingsFile>(youbi::DefaultSettingsPath())),
+        youbi::UserHolidayFilePaths());
     const youbi::win32::PickAnswerer answerer(pickName, mainForm.Handle(),
                                               youbi::win32::MainWindow::ClassName());
     if (pick) {

@@ -142,7 +142,8 @@ bool IsEdit(HWND window) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::shared_ptr<FormValueStore> store) {
+MainWindow::MainWindow(std::shared_ptr<FormValueStore> store,
+                       std::optional<HolidayFilePaths> holidayFiles) {
     RegisterClasses();
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, kCaption, style, CW_USEDEFAULT,
@@ -154,6 +155,9 @@ MainWindow::MainWindow(std::shared_ptr<FormValueStore> store) {
     CreateFonts();
     CreateControls();
     core_ = std::make_unique<TMainFormCore>(*this, nullptr, std::move(store));
+    if (holidayFiles) {
+        core_->UseHolidayFiles(std::move(*holidayFiles));
+    }
     ApplyDpi(scale_.dpi);
     core_->FormCreate();
 }

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calendar/holiday_files.h"
 #include "forms/main_form_core.h"
 #include "win32/dpi_scale.h"
 #include "win32/string_grid.h"
@@ -25,7 +27,9 @@ class Tooltips;
 class MainWindow final : public MainFormView {
   public:
     // Without a store the values start from their defaults and are not kept.
-    explicit MainWindow(std::shared_ptr<FormValueStore> store = nullptr);
+    // Without holiday files the calendar shows the built-in holidays only.
+    explicit MainWindow(std::shared_ptr<FormValueStore> store = nullptr,
+                        std::optional<HolidayFilePaths> holidayFiles = std::nullopt);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
