@@ -13,6 +13,7 @@
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/date_entry.h"
+#include "win32/day_count.h"
 #include "win32/grid_accessible.h"
 #include "win32/info_window.h"
 #include "win32/pick_window.h"
@@ -464,6 +465,9 @@ bool MainWindow::Accelerator(const MSG& message) {
     if (message.wParam == 'V') {
         return core_->ShortcutPressed(FormShortcut::PasteDate, IsEdit(message.hwnd));
     }
+    if (message.wParam == 'D') {
+        return core_->ShortcutPressed(FormShortcut::CountDays, IsEdit(message.hwnd));
+    }
     return false;
 }
 
@@ -690,6 +694,10 @@ void MainWindow::OpenDateEntry(const std::string& text) {
     if (RunDateEntry(window_, font_, scale_.dpi, text, typed)) {
         core_->DateEntered(typed);
     }
+}
+
+void MainWindow::OpenDayCount() {
+    RunDayCount(window_, font_, scale_.dpi, *core_);
 }
 
 void MainWindow::OpenInfoWindow() {

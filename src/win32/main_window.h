@@ -57,6 +57,7 @@ class MainWindow final : public MainFormView {
     std::string ClipboardText() override;
     void OpenDateEntry(const std::string& text) override;
     void OpenInfoWindow() override;
+    void OpenDayCount() override;
     void OpenTextFile(const std::filesystem::path& path) override;
     void StartTimer(FormTimer timer, int milliseconds) override;
     void StopTimer(FormTimer timer) override;

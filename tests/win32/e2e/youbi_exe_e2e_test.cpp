@@ -421,6 +421,41 @@ TEST_F(YoubiExeTest, TheOwnDaysLinkIsLastInTheTabOrderAndEnterWritesTheExampleFi
     EXPECT_NE(ReadWhole(ownDays).find("# youbi: 独自の休日"), std::string::npos);
 }
 
+TEST_F(YoubiExeTest, CtrlDCountsAnOffsetCopiesAValueAndEnterMovesTheCalendar) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.Key("ctrl+d"));
+    const Window dialog = youbi.WaitForWindow("日数計算");
+    ASSERT_NE(dialog, None) << Shot("no-day-count");
+    // 90 days after the selection, Sunday 28 April.
+    ASSERT_TRUE(youbi.Type("90", dialog));
+    // Past the age mode to the first row's value, 日付; Space presses it.
+    ASSERT_TRUE(youbi.Key("Tab", dialog));
+    ASSERT_TRUE(youbi.Key("Tab", dialog));
+    ASSERT_TRUE(youbi.Key("space", dialog));
+    EXPECT_EQ(Session().WindowsClipboardOnceItIs("2024年7月27日（土）"), "2024年7月27日（土）")
+        << Shot("day-count-copied-nothing");
+    // Back in the edit, Enter moves the calendar there and closes the dialog.
+    ASSERT_TRUE(youbi.Key("shift+Tab", dialog));
+    ASSERT_TRUE(youbi.Key("shift+Tab", dialog));
+    ASSERT_TRUE(youbi.Key("Return", dialog));
+    EXPECT_TRUE(Desktop::WaitFor([] {
+        return Session().Screen().X().WindowsNamed("日数計算").empty();
+    })) << Shot("day-count-still-open");
+    EXPECT_EQ(CopiedText(1, "2024/07/27(Sat)"), "2024/07/27(Sat)");
+}
+
+TEST_F(YoubiExeTest, EnterOnAnInputThatNamesNoDateKeepsTheDayCountOpen) {
+    ASSERT_NO_FATAL_FAILURE(StartYoubi());
+    ASSERT_TRUE(youbi.Key("ctrl+d"));
+    const Window dialog = youbi.WaitForWindow("日数計算");
+    ASSERT_NE(dialog, None) << Shot("no-day-count");
+    ASSERT_TRUE(youbi.Type("xyz", dialog));
+    ASSERT_TRUE(youbi.Key("Return", dialog));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(Session().Screen().X().WindowsNamed("日数計算").empty())
+        << Shot("day-count-closed-on-nothing");
+}
+
 TEST_F(YoubiExeTest, InformationWindowShowsItsTextsWritesTheShortcutAndSaysWhatWineRefuses) {
     ASSERT_NO_FATAL_FAILURE(StartYoubi());
     ASSERT_TRUE(youbi.ShowPage(2));
