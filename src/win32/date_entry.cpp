@@ -5,6 +5,7 @@
 #include "text/wide_text_win32.h"
 #include "win32/dpi_scale.h"
 #include "win32/modal_loop.h"
+#include "win32/modal_window.h"
 
 namespace youbi::win32 {
 
@@ -56,43 +57,17 @@ LRESULT CALLBACK EntryProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 bool RunDateEntry(HWND owner, HFONT font, int dpi, const std::string& text, std::string& typed) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = EntryProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterModalWindowClass(kClassName, EntryProcedure);
     (void)registered;
 
     const DpiScale s{dpi};
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT outer{0, 0, s(kWidth), s(kHeight)};
-    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    RECT ownerRect{};
-    GetWindowRect(owner, &ownerRect);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const HWND entry =
-        CreateWindowExW(exStyle, kClassName, kTitle, style,
-                        ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2,
-                        ownerRect.top + (ownerRect.bottom - ownerRect.top - height) / 2, width,
-                        height, owner, nullptr, instance, nullptr);
+    const HWND entry = CreateModalWindow(owner, kClassName, kTitle, s(kWidth), s(kHeight), {});
     EntryState state;
     SetWindowLongPtrW(entry, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     const auto child = [&](const wchar_t* windowClass, const wchar_t* caption, DWORD childStyle,
                            DWORD childExStyle, int id, const RECT& at) {
-        const HWND control = CreateWindowExW(
-            childExStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | childStyle, s(at.left),
-            s(at.top), s(at.right) - s(at.left), s(at.bottom) - s(at.top), entry,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        return control;
+        return CreateModalChild(entry, font, s, windowClass, caption, childStyle, childExStyle, id,
+                                at);
     };
     child(WC_STATICW, kPrompt, SS_LEFT | SS_NOPREFIX, 0, 0, RECT{8, 8, kWidth - 8, 24});
     state.edit = child(WC_EDITW, WideFromUtf8(text).c_str(), WS_TABSTOP | ES_AUTOHSCROLL,

@@ -9,6 +9,7 @@
 #include "text/wide_text_win32.h"
 #include "win32/dpi_scale.h"
 #include "win32/modal_loop.h"
+#include "win32/modal_window.h"
 
 namespace youbi::win32 {
 
@@ -56,13 +57,8 @@ DayCountMode Mode(const CountState& state) {
 
 HWND Child(const CountState& state, const wchar_t* windowClass, const wchar_t* caption, DWORD style,
            DWORD exStyle, int id, const RECT& at) {
-    const DpiScale& s = state.scale;
-    const HWND control = CreateWindowExW(
-        exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style, s(at.left), s(at.top),
-        s(at.right) - s(at.left), s(at.bottom) - s(at.top), state.window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    return control;
+    return CreateModalChild(state.window, state.font, state.scale, windowClass, caption, style,
+                            exStyle, id, at);
 }
 
 // Shows what the core answers for the edit's text and the mode.
@@ -141,16 +137,7 @@ LRESULT CALLBACK CountProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 void RunDayCount(HWND owner, HFONT font, int dpi, TMainFormCore& core) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = CountProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterModalWindowClass(kClassName, CountProcedure);
     (void)registered;
 
     CountState state;
@@ -158,17 +145,8 @@ void RunDayCount(HWND owner, HFONT font, int dpi, TMainFormCore& core) {
     state.font = font;
     state.scale = DpiScale{dpi};
     const DpiScale& s = state.scale;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT outer{0, 0, s(kWidth), s(kRowsTop + 30)};
-    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    RECT ownerRect{};
-    GetWindowRect(owner, &ownerRect);
-    const int width = outer.right - outer.left;
-    state.window = CreateWindowExW(exStyle, kClassName, kTitle, style,
-                                   ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2,
-                                   ownerRect.top + s(24), width, outer.bottom - outer.top, owner,
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    state.window =
+        CreateModalWindow(owner, kClassName, kTitle, s(kWidth), s(kRowsTop + 30), {false, s(24)});
     Child(state, WC_STATICW, kPrompt, SS_LEFT | SS_NOPREFIX, 0, 0, RECT{8, 8, kWidth - 8, 40});
     state.edit = Child(state, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kIdEdit,
                        RECT{8, 44, kWidth - 8, 66});
